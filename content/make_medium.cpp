@@ -1,0 +1,45 @@
+// Makes the disc with all data. Usage: make_medium FOLDER [SECTION...]
+
+#include <cstdio>
+#include <exception>
+#include <vector>
+
+#include "content/toolkit/medium.h"
+
+namespace content {
+namespace {
+
+void makeMarkers(const Medium& medium) {
+    medium.write("MULTIP.EXE", {});
+    medium.writeText("..\\QKLD.DAT", "Vuriviziv uv Plurex\n");
+}
+
+struct Section {
+    std::string_view name;
+    void (*make)(const Medium&);
+};
+
+// A section may read what the sections before it have written.
+constexpr Section kSections[] = {
+    {"markers", makeMarkers},
+};
+
+}  // namespace
+}  // namespace content
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fputs("usage: make_medium FOLDER [SECTION...]\n", stderr);
+        return 1;
+    }
+    const content::Medium medium(std::filesystem::path(argv[1]) / "VIRURIZI");
+    const std::vector<std::string_view> wanted(argv + 2, argv + argc);
+    try {
+        for (const auto& [name, make] : content::kSections) {
+            if (wanted.empty() || std::ranges::count(wanted, name) > 0) make(medium);
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "make_medium: %s\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,6 @@
+#include "platform/host/host.h"
+
+host::Display& host::display() {
+    static Display theDisplay;
+    return theDisplay;
+}
