@@ -1,0 +1,30 @@
+// The library's error numbers. Each one's text is that line of VEXA3.ERR; 0 is success.
+#pragma once
+
+enum LibraryError : int {
+    kNoError = 0,
+    kErrSvga = 1,
+    kErrEms = 2,
+    kErrVideoMode = 3,
+    kErrMouse = 4,
+    kErrFileNotOpened = 5,
+    kErrNotPcx = 6,
+    kErrFileNotCreated = 7,
+    kErrResourceFile = 8,
+    kErrResourceMemory = 10,
+    kErrPicturePages = 11,
+    kErrBitmapMemory = 12,
+    kErrBitmap = 13,
+    kErrBufferMemory = 14,
+    kErrCursor = 15,
+    kErrFont = 18,
+    kErrMenu = 19,
+    kErrScreen = 20,
+    kErrView = 21,
+    kErrDialog = 22,
+    kErrImageCell = 23,
+    kErrSound = 24,
+    kErrPalette = 25,
+    kErrNoLinkReceiver = 28,
+    kErrNoLinkDriver = 29,
+};

@@ -1,0 +1,52 @@
+// What the machine answers about its processor and its drives. Drives are numbered from 0 for A.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace dos {
+
+// The host's own answer where it has one, else a plain figure. Tests may change all of them.
+struct Probes {
+    int processorFamily = 5;
+    int coprocessor = 3;
+    int divisionTicks = 239;  // periods of the interval timer that 800 divisions take
+    std::optional<std::uint64_t> freeDiskBytes;  // in place of what every drive really has
+    bool cdExtensions = true;
+};
+Probes& probes();
+
+constexpr int kDriveCount = 26;
+
+enum class DriveKind { Removable, Fixed, Ram, Cd, Network, Subst };
+
+// Nothing when the drive is not mounted.
+std::optional<DriveKind> driveKind(int drive);
+
+struct DiskSpace {
+    std::uint64_t free = 0;
+    std::uint64_t total = 0;
+};
+
+// Nothing when the drive is not mounted or its host folder is missing: it has no disk in it.
+std::optional<DiskSpace> diskSpace(int drive);
+
+struct CdExtensions {
+    int driveCount = 0;
+    int firstDrive = 0;
+    int versionMajor = 0;
+    int versionMinor = 0;
+};
+
+// All zero without a CD drive.
+CdExtensions cdExtensions();
+
+struct Disc {
+    int lowestTrack = 0;
+    int highestTrack = 0;
+};
+
+// Nothing unless the drive is a CD drive with a disc in it.
+std::optional<Disc> queryDisc(int drive);
+
+}  // namespace dos
