@@ -81,7 +81,7 @@ constexpr int kPcxNotPcx = 2;     // or cut short, or too large for its target
 
 // Options of `fg_showpcx` and `fg_display`.
 constexpr int kPcxKeepPalette = 1;
-constexpr int kPcxAtPosition = 2;  // at the graphics position, not where the header says
+constexpr int kPcxAtPosition = 2;  // at the graphics position, not offset by the header's origin
 
 // While set, showing a picture leaves the screen as it is under colour 0.
 extern bool g_pcxtrans;
