@@ -12,7 +12,9 @@
 #include "library/graphics/records.h"
 #include "platform/kit/surface.h"
 
-// The record of the bitmap used last; its id is -1 when there is none.
+constexpr int kNoBitmap = -1;
+
+// The record of the bitmap used last, if there is one.
 extern xBITMAP g_currentBM;
 
 // Blocks of 64 KB for a saved screen, or all 0 when expanded memory is scarce.

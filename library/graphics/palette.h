@@ -7,6 +7,9 @@
 
 #include "library/graphics/records.h"
 
+// The entries above these are left to colour cycles, so no search for a colour finds them.
+constexpr int kSteadyColours = 224;
+
 // The darker-colour table in force.
 extern DarkerTable g_darker;
 
@@ -22,7 +25,7 @@ void xGetPalettePortion(int first, std::span<Rgb> colours);
 void xSetPalette(const Palette& palette);
 Palette xGetPalette();
 
-// The closest of the entries 0 to 223. A negative bias prefers darker ones, a positive brighter.
+// The closest steady colour. A negative bias prefers darker ones, a positive one brighter.
 int xFindClosestColor(const Palette& palette, int r, int g, int b, int bias);
 
 // --- From palette resources, darker table included: 0, or the error for a missing one ---

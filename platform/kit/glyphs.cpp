@@ -40,7 +40,8 @@ void paintGlyph(Surface target, Point at, const FontHeader& font, ByteView bitma
         const ByteView bits = bitmap.subspan(static_cast<std::size_t>(y - at.y) * rowBytes);
         for (int x = shown.x; x <= shown.right(); ++x) {
             const int bit = firstBit + x - at.x;
-            if (bits[bit / 8] & 0x80 >> bit % 8) target.row(y)[x] = static_cast<std::uint8_t>(colour);
+            if (bits[bit / 8] & 0x80 >> bit % 8)
+                target.row(y)[x] = static_cast<std::uint8_t>(colour);
         }
     }
 }
