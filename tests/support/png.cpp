@@ -1,0 +1,68 @@
+#include "tests/support/png.h"
+
+namespace rig {
+namespace {
+
+void appendBigEndian(Bytes& bytes, std::uint32_t value) {
+    for (const int shift : {24, 16, 8, 0}) bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+std::uint32_t crc32(ByteView bytes) {
+    std::uint32_t crc = ~0U;
+    for (const std::uint8_t byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ ((crc & 1) != 0 ? 0xEDB88320 : 0);
+    }
+    return ~crc;
+}
+
+void appendChunk(Bytes& file, std::string_view name, ByteView data) {
+    appendBigEndian(file, static_cast<std::uint32_t>(data.size()));
+    const std::size_t start = file.size();
+    append(file, textBytes(name));
+    append(file, data);
+    appendBigEndian(file, crc32(ByteView(file).subspan(start)));
+}
+
+// A zlib stream with one stored block for each unfiltered row.
+Bytes storedRows(ByteView pixels) {
+    constexpr int kRowBytes = host::kScreenWidth + 1;
+    constexpr std::uint32_t kAdlerModulus = 65521;
+    Bytes stream{0x78, 0x01};
+    std::uint32_t low = 1;
+    std::uint32_t high = 0;
+    for (std::size_t y = 0; y < host::kScreenHeight; ++y) {
+        stream.push_back(y + 1 == host::kScreenHeight ? 1 : 0);
+        append(stream, bytesOf(Int16(kRowBytes)));
+        append(stream, bytesOf(Int16(~kRowBytes)));
+        stream.push_back(0);
+        append(stream, pixels.subspan(y * host::kScreenWidth, host::kScreenWidth));
+        for (const std::uint8_t byte : ByteView(stream).last(kRowBytes)) {
+            low = (low + byte) % kAdlerModulus;
+            high = (high + low) % kAdlerModulus;
+        }
+    }
+    appendBigEndian(stream, high << 16 | low);
+    return stream;
+}
+
+}  // namespace
+
+Bytes encodePng(const host::Display& display) {
+    Bytes header;
+    appendBigEndian(header, host::kScreenWidth);
+    appendBigEndian(header, host::kScreenHeight);
+    append(header, Bytes{8, 3, 0, 0, 0});  // 8 bits, indexed
+
+    Bytes palette;
+    for (const std::uint8_t part : bytesOf(display.palette)) palette.push_back(toEightBits(part));
+
+    Bytes file{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    appendChunk(file, "IHDR", header);
+    appendChunk(file, "PLTE", palette);
+    appendChunk(file, "IDAT", storedRows(display.pixels));
+    appendChunk(file, "IEND", {});
+    return file;
+}
+
+}  // namespace rig
