@@ -4,6 +4,7 @@
 #include <exception>
 #include <vector>
 
+#include "content/theme/error_texts.h"
 #include "content/toolkit/medium.h"
 
 namespace content {
@@ -22,6 +23,7 @@ struct Section {
 // A section may read what the sections before it have written.
 constexpr Section kSections[] = {
     {"markers", makeMarkers},
+    {"errors", makeErrorTexts},
 };
 
 }  // namespace

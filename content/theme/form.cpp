@@ -305,8 +305,8 @@ void addMenu(Resources& resources, int id, const std::vector<MenuTitle>& titles)
         menu.numitems[t] = static_cast<std::uint8_t>(items.size());
         for (std::size_t i = 0; i < items.size(); ++i) {
             const MenuItem& item = items[i];
-            const std::string text = strf(item.keyName.empty() ? "%s%s" : "%s - %s", item.text,
-                                          item.keyName);
+            const std::string text =
+                strf(item.keyName.empty() ? "%s%s" : "%s - %s", item.text, item.keyName);
             menu.items[t][i] = text;
             require(menu.items[t][i].view() == text, "the menu item \"%s\" is too long", text);
             menu.code[t][i] = item.code;

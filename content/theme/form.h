@@ -22,11 +22,11 @@ constexpr int kScrollBarWidth = 16;
 
 enum class Style {
     Text,
-    Label,       // names what stands beside it
-    Value,       // a figure or name that the user looks for
-    Title,       // on the title band
-    Heading,     // the title font on the face
-    Small,       // a hint
+    Label,    // names what stands beside it
+    Value,    // a figure or name that the user looks for
+    Title,    // on the title band
+    Heading,  // the title font on the face
+    Small,    // a hint
     SmallValue,
 };
 
@@ -62,7 +62,6 @@ public:
     Rect bounds() { return canvas().bounds(); }
 
     // --- Painted. A text is centred between the top and bottom of its room. ---
-
 
     void title(std::string_view text);
     void label(Rect room, std::string_view text, Style style = Style::Label,

@@ -35,10 +35,8 @@ struct Plate {
 Plate plateFor(ButtonState state, bool primary) {
     const Ramp body = primary ? kBlue.part(3, 4) : kSlate.part(8, 12);
     switch (state) {
-        case kButtonDown:
-            return {kSlate.part(4, 1), kGold[13], kGold[2], kGold[2], kGold[15]};
-        case kButtonDisabled:
-            return {kSlate.part(5, 5), kSlate[1], kSlate[7], kSlate[3], kGrey[6]};
+        case kButtonDown: return {kSlate.part(4, 1), kGold[13], kGold[2], kGold[2], kGold[15]};
+        case kButtonDisabled: return {kSlate.part(5, 5), kSlate[1], kSlate[7], kSlate[3], kGrey[6]};
         case kButtonHighlighted:
             return primary ? Plate{kBlue.part(4, 6), kGold[9], kBlue[10], kBlue[2], kWhite}
                            : Plate{kSlate.part(11, 15), kGold[9], kGrey[7], kSlate[6], kWhite};

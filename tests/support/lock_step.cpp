@@ -12,7 +12,8 @@ LockStep::LockStep(std::function<int()> program)
           exitStatus_ = program();
           testsTurn_.release();
       }) {
-    host::headless::setWaitHandler([this](Wait wait, host::Time deadline) { onWait(wait, deadline); });
+    host::headless::setWaitHandler(
+        [this](Wait wait, host::Time deadline) { onWait(wait, deadline); });
 }
 
 LockStep::~LockStep() {

@@ -4,7 +4,8 @@ namespace rig {
 namespace {
 
 void appendBigEndian(Bytes& bytes, std::uint32_t value) {
-    for (const int shift : {24, 16, 8, 0}) bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+    for (const int shift : {24, 16, 8, 0})
+        bytes.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
 std::uint32_t crc32(ByteView bytes) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/host/host.h"
 #include "platform/base/fields.h"
+#include "platform/host/host.h"
 
 namespace rig {
 

@@ -6,7 +6,15 @@
 #include <cstdlib>
 #include <utility>
 
-#include "library/vexa3.h"
+#include "library/core/resources.h"
+#include "library/graphics/fonts.h"
+#include "library/graphics/lines.h"
+#include "library/ui/buttons.h"
+#include "library/ui/layers.h"
+#include "library/ui/list_boxes.h"
+#include "library/ui/redraw.h"
+#include "platform/base/text.h"
+#include "platform/dos/files.h"
 #include "tests/support/png.h"
 
 namespace rig {
@@ -18,14 +26,16 @@ Point onScreen(Point point) { return point + Point{g_xOffsetX, g_xOffsetY}; }
 
 // The scan code of the key that bears a character on a US keyboard.
 int scanCodeOf(int character) {
-    constexpr std::string_view kKeys = "?\0331234567890-=\b\tqwertyuiop[]\r?asdfghjkl;'`?\\zxcvbnm,./??? ";
+    constexpr std::string_view kKeys =
+        "?\0331234567890-=\b\tqwertyuiop[]\r?asdfghjkl;'`?\\zxcvbnm,./??? ";
     const std::size_t place = kKeys.find(static_cast<char>(std::tolower(character)));
     return place == std::string_view::npos ? 0 : static_cast<int>(place);
 }
 
 template <class Item, std::size_t N>
 const Item& itemWithId(const Item (&items)[N], int count, int id) {
-    const Item* found = std::find_if(items, items + count, [id](auto& item) { return item.id == id; });
+    const Item* found =
+        std::find_if(items, items + count, [id](auto& item) { return item.id == id; });
     if (found == items + count) {
         throw std::out_of_range(strf("view %d has no such item %d", xCurrentView(), id));
     }
@@ -228,9 +238,13 @@ void Rig::chooseMenu(int code) {
 
 int Rig::dialogId() { return g_dialogLevel > 0 ? int{g_dialog.id} : 0; }
 
-std::string Rig::shownText(int id) { return itemWithId(g_view.strv, g_view.numstrv, id).text.str(); }
+std::string Rig::shownText(int id) {
+    return itemWithId(g_view.strv, g_view.numstrv, id).text.str();
+}
 
-std::string Rig::fieldText(int id) { return itemWithId(g_view.stre, g_view.numstre, id).text.str(); }
+std::string Rig::fieldText(int id) {
+    return itemWithId(g_view.stre, g_view.numstre, id).text.str();
+}
 
 int Rig::buttonState(int id) {
     // What the pointer happens to rest on does not matter to a test.

@@ -50,8 +50,8 @@ protected:
         return record.value_or(T{});
     }
 
-    // Runs `attempt` with its first write step failing, then its second and so on, and `check` after
-    // each, until an attempt meets no failure. Returns how many failed.
+    // Runs `attempt` with its first write step failing, then its second and so on, and `check`
+    // after each, until an attempt meets no failure. Returns how many failed.
     static int failEachWrite(const std::function<void()>& attempt,
                              const std::function<void()>& check);
 
