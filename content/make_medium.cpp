@@ -4,6 +4,7 @@
 #include <exception>
 #include <vector>
 
+#include "content/show/drivers.h"
 #include "content/theme/error_texts.h"
 #include "content/toolkit/medium.h"
 
@@ -23,6 +24,7 @@ struct Section {
 // A section may read what the sections before it have written.
 constexpr Section kSections[] = {
     {"markers", makeMarkers},
+    {"drivers", makeSoundDrivers},
     {"errors", makeErrorTexts},
 };
 

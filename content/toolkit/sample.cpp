@@ -7,8 +7,9 @@ namespace content {
 
 void Sample::bell(double start, double key, double loudness, double ringing) {
     // The partials of a cast bell, each with its strength: hum, prime, minor third, fifth, octave.
-    constexpr std::pair<double, double> kPartials[] = {
-        {0.5, 0.5}, {1, 1}, {1.004, 0.4}, {1.19, 0.45}, {1.5, 0.3}, {2, 0.6}, {3.01, 0.3}, {4.1, 0.2}};
+    constexpr std::pair<double, double> kPartials[] = {{0.5, 0.5},   {1, 1},     {1.004, 0.4},
+                                                       {1.19, 0.45}, {1.5, 0.3}, {2, 0.6},
+                                                       {3.01, 0.3},  {4.1, 0.2}};
     for (const auto& partial : kPartials) {
         const double hertz = hertzOf(key) * partial.first;
         const double decay = ringing / (1 + partial.first);
@@ -28,7 +29,8 @@ void Sample::horn(double start, double seconds, double key, double loudness) {
         const double scoop = 0.0016 * std::exp(-t * 25);
         const double cycles = hertz * (t + scoop + 0.00008 * sine(5.2 * t));
         // Brass grows brighter as it grows louder.
-        return loudness * breath * std::sin(2 * std::numbers::pi * cycles + 2.2 * breath * sine(cycles));
+        return loudness * breath *
+               std::sin(2 * std::numbers::pi * cycles + 2.2 * breath * sine(cycles));
     });
 }
 

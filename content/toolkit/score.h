@@ -49,8 +49,8 @@ public:
     // Writes a line of notes and gives the beat at which it ends. In "D4:2 F#4:.5 Bb4 r D3+A3:4"
     // a length holds until the next is given, "r" rests and "+" makes a chord. Bar lines "|" are
     // for the reader. The instrument is set up before its first note.
-    double play(const Instrument& instrument, double beat, std::string_view notes, int velocity = 90,
-                int transpose = 0);
+    double play(const Instrument& instrument, double beat, std::string_view notes,
+                int velocity = 90, int transpose = 0);
 
     // One note by its MIDI key; middle C, "C4", is 60.
     void note(const Instrument& instrument, double beat, double length, int key, int velocity);

@@ -19,7 +19,9 @@ constexpr std::string_view kSpeakerDriver = "IBMBAK.COM";
 // A piece of music has one file for each type, with the type's letter in front of its name.
 enum MusicType : int { kMusicFm, kMusicModule, kMusicGeneralMidi, kMusicExtendedMidi, kMusicTypes };
 
-constexpr char musicLetter(int type) { return type >= 0 && type < kMusicTypes ? "smgr"[type] : 's'; }
+constexpr char musicLetter(int type) {
+    return type >= 0 && type < kMusicTypes ? "smgr"[type] : 's';
+}
 
 struct SoundSettings {
     std::string effectsDriver;
