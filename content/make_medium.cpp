@@ -4,6 +4,7 @@
 #include <exception>
 #include <vector>
 
+#include "content/sets/armies/army_set.h"
 #include "content/show/drivers.h"
 #include "content/theme/error_texts.h"
 #include "content/toolkit/medium.h"
@@ -26,6 +27,7 @@ constexpr Section kSections[] = {
     {"markers", makeMarkers},
     {"drivers", makeSoundDrivers},
     {"errors", makeErrorTexts},
+    {"armies", makeArmySet},
 };
 
 }  // namespace
