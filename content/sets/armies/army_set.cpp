@@ -45,7 +45,7 @@ struct Army {
 };
 
 // Cheap and common types come first, since a random city tries them in this order and falls back
-// on the first. Prices grow with the square of the strength, and with speed and bonuses.
+// on the first. Prices grow with strength, speed and bonuses.
 // clang-format off
 constexpr Army kArmies[] = {
     // name             str time cost move build

@@ -910,7 +910,11 @@ yXXXXX#tuddYydd
 
 // In the order of `Figure`.
 constexpr std::string_view kGrids[] = {
-kSpearLevy, kSlingers, kYewBowmen, kShieldguard, kDelvers, kBoat, kFenLurkers, kOutriders, kLancers, kWarBoars, kMoonWolves, kCrownStags, kTrebuchet, kBombard, kStormHawks, kSkyBarge, kDuneScorpions, kCragOgres, kCaveBears, kMammoths, kHoodedSerpents, kHeralds, kOakWardens, kRuneGolems, kStarMages, kBarrowWraiths, kFirebirds, kDragons, kHero, kHeroine,
+    kSpearLevy,  kSlingers,      kYewBowmen,      kShieldguard, kDelvers,       kBoat,
+    kFenLurkers, kOutriders,     kLancers,        kWarBoars,    kMoonWolves,    kCrownStags,
+    kTrebuchet,  kBombard,       kStormHawks,     kSkyBarge,    kDuneScorpions, kCragOgres,
+    kCaveBears,  kMammoths,      kHoodedSerpents, kHeralds,     kOakWardens,    kRuneGolems,
+    kStarMages,  kBarrowWraiths, kFirebirds,      kDragons,     kHero,          kHeroine,
 };
 static_assert(std::size(kGrids) == kFigureCount);
 
