@@ -4,7 +4,7 @@
 
 #include "platform/dos/interrupts.h"
 
-// Sets a vector and keeps what it held in `old`.
+// Sets a vector and keeps what it held in `old`, unless `old` is already keeping one.
 void setIntr(int vector, dos::Handler handler, dos::Handler& old);
 
 // Ctrl+C reaches the program as a plain c.

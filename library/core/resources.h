@@ -8,7 +8,8 @@
 #include "library/graphics/records.h"
 
 // The resource last found, where it lies; empty when the last lookup found nothing. One that is not
-// preloaded lasts only until the next lookup.
+// preloaded lasts only until the next lookup, and one preloaded into a block, which the lookup maps,
+// until the next mapping.
 extern ByteSpan g_res;
 extern int g_rsize;
 
@@ -21,7 +22,7 @@ int xInitResources();
 int xCloseResources();
 
 // Whether the resource exists and can be read. As much of it as fits is copied into `buffer`.
-// For a preloaded resource this is one look into a table.
+// For a preloaded resource that has been found before, this is one look into a table.
 bool xGetResource(int type, int id, ByteSpan buffer = {});
 
 // The resource as a record; nothing when it is missing or too short for one.

@@ -125,7 +125,7 @@ bool xFileFile2Handle(std::string_view source, xFHANDLE target);
 bool xFileCopyAll(std::string_view sourceFolder, std::string_view targetFolder);
 bool xFileDeleteAll(std::string_view folder);
 
-// --- The check value: the complemented XOR of all whole 32-bit words. It serves to compare two
+// --- The check value: the XOR of all whole 32-bit words. It serves to compare two
 // files and is no CRC. ---
 
 std::uint32_t xFileCRC32(std::string_view path);  // 0 when it cannot be opened

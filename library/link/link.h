@@ -1,5 +1,5 @@
 // The multiplayer link: short frames between the players' machines, and dice that all share.
-// With the link off every operation does nothing.
+// With the link off nothing is sent or received.
 #pragma once
 
 #include "platform/base/fields.h"
@@ -27,7 +27,7 @@ void xCloseComm();
 int xCommPlayerNumber();
 int xCommMyNumber();
 
-// Sends a frame to every player, this one included. False when the data does not fit into one.
+// Sends a frame to every player, this one included. False when the link is off or the data too long.
 bool xSendData(int type, ByteView data);
 
 // The length of the next frame; 0 when none waits, or it is a dice seed or of an impossible length.

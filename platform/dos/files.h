@@ -1,7 +1,7 @@
 // Drives, paths and files as DOS shows them. Nothing above this layer sees a host path.
 //
 // Names match without regard to case and are created in upper case. `/` is a separator like `\`,
-// and no path leaves its drive.
+// and no path leaves its drive, by `..` or by a symbolic link.
 #pragma once
 
 #include <optional>
@@ -82,7 +82,8 @@ bool saveFile(std::string_view path, ByteView data);
 // and folder removals are held back; `open` already sees them, searches do not. Unless `commit`
 // succeeds, all is left as it was and the folders made meanwhile are gone again.
 // Files take their places in the order of writing, so the one that marks a set goes last.
-// One that begins inside another joins it. Scratch files (*.TMP) are neither held nor flushed.
+// One that begins inside another joins it, and dooms it by ending without a commit. What follows a
+// commit is no part of the transaction. Scratch files (*.TMP) are neither held nor flushed.
 class Transaction {
 public:
     Transaction();
@@ -101,7 +102,8 @@ public:
 
 private:
     bool outermost_ = false;
-    bool committed_ = false;
+    bool ended_ = false;
+    std::string failedPath_;  // once it has ended
 };
 
 // --- Searches ---

@@ -9,6 +9,11 @@ constexpr int kCtrlCVector = 0x23;
 constexpr int kCriticalErrorVector = 0x24;
 constexpr int kMultiplexVector = 0x2F;
 
+// What a critical-error handler answers in AX. It is asked about a drive without a disk.
+constexpr int kIgnoreError = 0;
+constexpr int kRetryError = 1;
+constexpr int kFailError = 3;
+
 struct Registers {
     int ax = 0;
     int bx = 0;
@@ -23,6 +28,9 @@ Handler getVector(int vector);
 void setVector(int vector, Handler handler);
 Registers interrupt(int vector, Registers registers = {});
 
+constexpr int kKeyReleased = 0x80;
+constexpr int kScanC = 0x2E;
+
 struct Keyboard {
     int port = 0;   // the scan code being delivered, with 80h added for a release
     int ascii = 0;  // the character on that key as if Ctrl were not held
@@ -31,7 +39,8 @@ struct Keyboard {
 Keyboard& keyboard();
 
 // The BIOS key buffer, which the machine's own keyboard handler fills. That handler turns a letter
-// with Ctrl into its control code, and Ctrl+C into the Ctrl-C interrupt.
+// with Ctrl into its control code, and Ctrl+C into the Ctrl-C interrupt, which unless hooked ends
+// the program as closing its window does.
 struct Keystroke {
     int ascii = 0;
     int scan = 0;

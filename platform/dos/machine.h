@@ -6,13 +6,20 @@
 
 namespace dos {
 
+struct CdExtensions {
+    int driveCount = 0;
+    int firstDrive = 0;
+    int versionMajor = 0;
+    int versionMinor = 0;
+};
+
 // The host's own answer where it has one, else a plain figure. Tests may change all of them.
 struct Probes {
     int processorFamily = 5;
     int coprocessor = 3;
     int divisionTicks = 239;  // periods of the interval timer that 800 divisions take
     std::optional<std::uint64_t> freeDiskBytes;  // in place of what every drive really has
-    bool cdExtensions = true;
+    std::optional<CdExtensions> cdExtensions;  // in place of what the mounts amount to
 };
 Probes& probes();
 
@@ -31,13 +38,6 @@ struct DiskSpace {
 // Nothing when the drive is not mounted or its host folder is missing: it has no disk in it.
 std::optional<DiskSpace> diskSpace(int drive);
 
-struct CdExtensions {
-    int driveCount = 0;
-    int firstDrive = 0;
-    int versionMajor = 0;
-    int versionMinor = 0;
-};
-
 // All zero without a CD drive.
 CdExtensions cdExtensions();
 
@@ -46,7 +46,7 @@ struct Disc {
     int highestTrack = 0;
 };
 
-// Nothing unless the drive is a CD drive with a disc in it.
+// Nothing unless the drive is a CD or removable drive with a disc in it.
 std::optional<Disc> queryDisc(int drive);
 
 }  // namespace dos

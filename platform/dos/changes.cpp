@@ -1,0 +1,242 @@
+#include "platform/dos/changes.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <ranges>
+
+#include "platform/base/text.h"
+#include "platform/dos/files.h"
+
+namespace dos {
+namespace {
+
+constexpr std::string_view kTemporaryPrefix = ".qk-part-";
+
+struct Change {
+    enum class Kind { Put, Delete, RemoveFolder };
+
+    Kind kind;
+    std::string host;
+    std::string path;       // as the program spelled it
+    std::string temporary;  // the new content
+    std::string backup;     // what stood there, once the change has been made
+};
+
+struct Held {
+    std::vector<Change> changes;  // at most one for a place
+    std::vector<std::string> madeFolders;
+    bool doomed = false;
+    std::string failedPath;
+};
+
+std::optional<Held> l_held;
+
+bool isTemporary(std::string_view name) { return name.starts_with(kTemporaryPrefix); }
+
+bool moveFile(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+const Change* heldChange(const std::string& host) {
+    if (!l_held) return nullptr;
+    const auto found = std::ranges::find(l_held->changes, host, &Change::host);
+    return found == l_held->changes.end() ? nullptr : &*found;
+}
+
+void forgetChange(const std::string& host) {
+    std::erase_if(l_held->changes, [&](const Change& change) {
+        if (change.host != host) return false;
+        if (change.kind == Change::Kind::Put) unlink(change.temporary.c_str());
+        return true;
+    });
+}
+
+void hold(Change change) {
+    forgetChange(change.host);
+    l_held->changes.push_back(std::move(change));
+}
+
+// What will be there once the held changes are made.
+Node nodeToBe(const std::string& host) {
+    const Change* change = heldChange(host);
+    if (!change) return nodeAt(host);
+    return change->kind == Change::Kind::Put ? Node::File : Node::Missing;
+}
+
+bool willBeEmpty(const std::string& folder) {
+    const auto isGoing = [&](const std::string& name) {
+        const Change* change = heldChange(joined(folder, name));
+        return isTemporary(name) || (change && change->kind != Change::Kind::Put);
+    };
+    const auto isComing = [&](const Change& change) {
+        return change.kind == Change::Kind::Put && parentOf(change.host) == folder;
+    };
+    return std::ranges::all_of(namesIn(folder), isGoing) &&
+           !(l_held && std::ranges::any_of(l_held->changes, isComing));
+}
+
+// Removes a folder that holds nothing but temporary names, such as a killed program leaves.
+bool sweepAway(const std::string& folder) {
+    for (const std::string& name : namesIn(folder)) {
+        const std::string host = joined(folder, name);
+        if (isTemporary(name) && unlink(host.c_str()) != 0) sweepAway(host);
+    }
+    return rmdir(folder.c_str()) == 0;
+}
+
+// Whatever a change displaces is kept under a temporary name until all of them have been made.
+bool make(Change& change) {
+    const bool putting = change.kind == Change::Kind::Put;
+    const Node old = nodeAt(change.host);
+    if (old != Node::Missing) {
+        if ((old == Node::Folder) != (change.kind == Change::Kind::RemoveFolder)) return false;
+        const std::string backup = temporaryBeside(change.host);
+        // With a second link the file is not missing for even a moment.
+        const bool linked = putting && link(change.host.c_str(), backup.c_str()) == 0;
+        if (!linked && !moveFile(change.host, backup)) return false;
+        change.backup = backup;
+    }
+    if (putting && !moveFile(change.temporary, change.host)) return false;
+    change.temporary.clear();
+    return true;
+}
+
+// Also serves for a change that was made in part, or not at all.
+void undo(const Change& change) {
+    if (!change.temporary.empty()) unlink(change.temporary.c_str());
+    if (!change.backup.empty()) {
+        // Renaming one link of a file over another leaves both.
+        if (moveFile(change.backup, change.host)) unlink(change.backup.c_str());
+    } else if (change.kind == Change::Kind::Put && change.temporary.empty()) {
+        unlink(change.host.c_str());
+    }
+}
+
+void dropBackup(const Change& change) {
+    if (change.backup.empty() || unlink(change.backup.c_str()) == 0) return;
+    if (change.kind == Change::Kind::RemoveFolder && !sweepAway(change.backup)) {
+        moveFile(change.backup, change.host);
+    }
+}
+
+void rollBack() {
+    std::ranges::for_each(l_held->changes | std::views::reverse, undo);
+    std::ranges::for_each(l_held->madeFolders | std::views::reverse, sweepAway);
+}
+
+void makeHeldChanges() {
+    for (Change& change : l_held->changes) {
+        if (!make(change)) return noteFailure(change.path);
+    }
+    std::ranges::for_each(l_held->changes, dropBackup);
+}
+
+bool isReadOnlyFile(const std::string& host) {
+    return nodeAt(host) == Node::File && access(host.c_str(), W_OK) != 0;
+}
+
+}  // namespace
+
+std::string temporaryBeside(const std::string& host) {
+    static int count = 0;
+    std::string temporary;
+    struct stat status {};
+    do {
+        temporary = joined(parentOf(host), strf("%s%d-%d", kTemporaryPrefix, getpid(), ++count));
+    } while (lstat(temporary.c_str(), &status) == 0);
+    return temporary;
+}
+
+bool isScratch(std::string_view host) { return upperCase(host).ends_with(".TMP"); }
+
+std::string contentOf(const std::string& host) {
+    const Change* change = heldChange(host);
+    return change ? change->temporary : host;
+}
+
+bool canBeReplaced(const std::string& host) {
+    const Node old = nodeAt(host);
+    return (old == Node::Missing || old == Node::File) && !isReadOnlyFile(host) &&
+           nodeToBe(parentOf(host)) == Node::Folder;
+}
+
+bool putInPlace(const std::string& temporary, const std::string& host, std::string_view path) {
+    if (!l_held || isScratch(host)) return moveFile(temporary, host);
+    hold({Change::Kind::Put, host, std::string(path), temporary});
+    return true;
+}
+
+void noteFailure(std::string_view path) {
+    if (!l_held) return;
+    l_held->doomed = true;
+    if (l_held->failedPath.empty()) l_held->failedPath = path;
+}
+
+bool remove(std::string_view path) {
+    const std::optional<Place> place = locateForChange(path);
+    if (!place || nodeToBe(place->host) != Node::File || isReadOnlyFile(place->host)) return false;
+    if (!l_held || isScratch(place->host)) return unlink(place->host.c_str()) == 0;
+    hold({Change::Kind::Delete, place->host, std::string(path)});
+    return true;
+}
+
+bool makeFolder(std::string_view path) {
+    const std::optional<Place> place = locateForChange(path);
+    if (!place || nodeToBe(parentOf(place->host)) != Node::Folder) return false;
+    if (const Change* change = heldChange(place->host)) {
+        if (change->kind != Change::Kind::RemoveFolder) return false;
+        forgetChange(place->host);
+        return true;
+    }
+    if (mkdir(place->host.c_str(), S_IRWXU | S_IRWXG | S_IRWXO) != 0) return false;
+    if (l_held) l_held->madeFolders.push_back(place->host);
+    return true;
+}
+
+bool removeFolder(std::string_view path) {
+    const std::optional<Place> place = locateForChange(path);
+    if (!place || nodeToBe(place->host) != Node::Folder || !willBeEmpty(place->host)) return false;
+    if (!l_held) return sweepAway(place->host);
+    hold({Change::Kind::RemoveFolder, place->host, std::string(path)});
+    return true;
+}
+
+bool isFolder(std::string_view path) {
+    const std::optional<Place> place = locate(path);
+    return place && nodeToBe(place->host) == Node::Folder;
+}
+
+Transaction::Transaction() : outermost_(!l_held) {
+    if (outermost_) l_held.emplace();
+}
+
+Transaction::~Transaction() {
+    if (ended_) return;
+    noteFailure("");
+    static_cast<void>(commit());
+}
+
+bool Transaction::commit() {
+    if (ended_ || !l_held) return false;
+    if (outermost_ && !l_held->doomed) makeHeldChanges();
+    const bool succeeded = !l_held->doomed;
+    ended_ = true;
+    failedPath_ = l_held->failedPath;
+    if (outermost_) {
+        if (!succeeded) rollBack();
+        l_held.reset();
+    }
+    return succeeded;
+}
+
+void Transaction::fail(std::string_view path) {
+    if (!ended_) noteFailure(path);
+}
+
+std::string Transaction::failedPath() const {
+    return ended_ || !l_held ? failedPath_ : l_held->failedPath;
+}
+
+}  // namespace dos

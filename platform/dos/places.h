@@ -1,0 +1,36 @@
+// Inside the DOS layer: where on the host a DOS path leads.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dos {
+
+struct Place {
+    std::string host;  // a name that does not exist yet is in upper case
+    int drive = 0;
+    bool isRoot = false;
+};
+
+// Nothing for a drive that is missing or empty, a name that DOS cannot spell, a missing folder on
+// the way, or a link that leads out of the drive.
+std::optional<Place> locate(std::string_view path);
+
+// The same, and nothing on a CD, also when it is reached through another drive.
+std::optional<Place> locateForChange(std::string_view path);
+
+// Where a host path really is, unless that lies outside the drive.
+std::optional<std::string> followInside(int drive, const std::string& host);
+
+enum class Node { Missing, File, Folder, Other };
+Node nodeAt(const std::string& host);
+
+// The host's names in a folder, without "." and "..".
+std::vector<std::string> namesIn(const std::string& host);
+
+std::string joined(std::string_view folder, std::string_view name);
+std::string parentOf(std::string_view host);
+
+}  // namespace dos
