@@ -45,7 +45,8 @@ int clockRate(const Processor& processor, int ticks) {
     constexpr float kTickNanoseconds = 838.0965f;
     const float referenceTicks =
         processor.cycleNanoseconds * processor.divisionCycles * kDivisions / kTickNanoseconds;
-    const float rate = referenceTicks / static_cast<float>(std::max(ticks, 1)) * processor.referenceMhz;
+    const float rate =
+        referenceTicks / static_cast<float>(std::max(ticks, 1)) * processor.referenceMhz;
     const int rounded = static_cast<int>((rate + 0.5f) * 100) / 100;
     for (const int usual : kUsualClocks) {
         if (std::abs(usual - rounded) <= kClockTolerance) return usual;

@@ -8,8 +8,8 @@
 #include "library/graphics/records.h"
 
 // The resource last found, where it lies; empty when the last lookup found nothing. One that is not
-// preloaded lasts only until the next lookup, and one preloaded into a block, which the lookup maps,
-// until the next mapping.
+// preloaded lasts only until the next lookup, and one preloaded into a block, which the lookup
+// maps, until the next mapping.
 extern ByteSpan g_res;
 extern int g_rsize;
 

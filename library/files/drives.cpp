@@ -22,7 +22,8 @@ int kindOf(int drive) {
         case dos::DriveKind::Fixed: return kDriveFixed;
         case dos::DriveKind::Ram: return kDriveRam;
         // Only the CD extensions can tell a CD drive from any other remote one.
-        case dos::DriveKind::Cd: return dos::cdExtensions().driveCount > 0 ? kDriveCd : kDriveNetwork;
+        case dos::DriveKind::Cd:
+            return dos::cdExtensions().driveCount > 0 ? kDriveCd : kDriveNetwork;
         case dos::DriveKind::Network: return kDriveNetwork;
         case dos::DriveKind::Subst: return kDriveSubst;
     }

@@ -119,7 +119,8 @@ bool xFileCopy(std::string_view source, std::string_view target) {
 
 bool xFileHandle2File(xFHANDLE source, std::string_view target, int count) {
     xFile to(target, kOpenCreate);
-    return reported(to && count >= 0 && copyBytes(source, to.handle(), count) && to.close(), target);
+    return reported(to && count >= 0 && copyBytes(source, to.handle(), count) && to.close(),
+                    target);
 }
 
 bool xFileFile2Handle(std::string_view source, xFHANDLE target) {

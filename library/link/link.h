@@ -27,7 +27,8 @@ void xCloseComm();
 int xCommPlayerNumber();
 int xCommMyNumber();
 
-// Sends a frame to every player, this one included. False when the link is off or the data too long.
+// Sends a frame to every player, this one included. False when the link is off or the data too
+// long.
 bool xSendData(int type, ByteView data);
 
 // The length of the next frame; 0 when none waits, or it is a dice seed or of an impossible length.

@@ -72,7 +72,8 @@ int openToRead(std::string_view path) {
     const std::optional<Place> place = locate(path);
     if (!place || openFails(path)) return kFailed;
     // Not blocking, since a pipe under that name would wait for its writer.
-    const int descriptor = ::open(contentOf(place->host).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int descriptor =
+        ::open(contentOf(place->host).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) return kFailed;
     struct stat status {};
     if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > INT_MAX) {

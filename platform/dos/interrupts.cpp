@@ -21,7 +21,9 @@ std::deque<Keystroke> l_keyBuffer;
 // Null where the machine's own handler is in place.
 std::array<Handler, 256> l_vectors{};
 
-bool isLetter(int ascii) { return (ascii >= 'a' && ascii <= 'z') || (ascii >= 'A' && ascii <= 'Z'); }
+bool isLetter(int ascii) {
+    return (ascii >= 'a' && ascii <= 'z') || (ascii >= 'A' && ascii <= 'Z');
+}
 
 void onKey(Registers&) {
     const auto [scan, ascii, flags] = l_keyboard;

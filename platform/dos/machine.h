@@ -19,7 +19,7 @@ struct Probes {
     int coprocessor = 3;
     int divisionTicks = 239;  // periods of the interval timer that 800 divisions take
     std::optional<std::uint64_t> freeDiskBytes;  // in place of what every drive really has
-    std::optional<CdExtensions> cdExtensions;  // in place of what the mounts amount to
+    std::optional<CdExtensions> cdExtensions;    // in place of what the mounts amount to
 };
 Probes& probes();
 

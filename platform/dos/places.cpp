@@ -151,8 +151,8 @@ std::optional<std::string> step(int drive, const std::string& folder, const std:
     struct stat status {};
     if (lstat(host.c_str(), &status) != 0) {
         const Names names = namesIn(folder);
-        const auto found =
-            std::ranges::find_if(names, [&](const auto& other) { return equalNoCase(other, name); });
+        const auto found = std::ranges::find_if(
+            names, [&](const auto& other) { return equalNoCase(other, name); });
         if (found == names.end()) return last ? std::optional(host) : std::nullopt;
         host = joined(folder, *found);
         if (lstat(host.c_str(), &status) != 0) return std::nullopt;

@@ -21,7 +21,8 @@ alignas(64) std::uint8_t l_frame[kFramePages][kPageSize];
 std::array<Page*, kFramePages> l_mapped{};
 
 void unmap(int physical) {
-    if (Page* page = l_mapped[physical]) page->assign(l_frame[physical], std::end(l_frame[physical]));
+    if (Page* page = l_mapped[physical])
+        page->assign(l_frame[physical], std::end(l_frame[physical]));
     l_mapped[physical] = nullptr;
 }
 
