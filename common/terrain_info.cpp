@@ -3,11 +3,13 @@
 #include <charconv>
 #include <vector>
 
+#include "library/files/file.h"
 #include "platform/base/text.h"
 
 namespace common {
 namespace {
 
+constexpr std::string_view kWorkCopy = "QKTDATA\\TERRINFO.DAT";
 constexpr std::string_view kDefaultFlightName = "Flight";
 constexpr std::string_view kBlanks = " \t";
 
@@ -85,6 +87,8 @@ std::string formatScheme(COLORSCHEME scheme) {
 
 }  // namespace
 
+std::optional<TERRINFO> g_ti;
+
 int schemeColourCount(int type) {
     constexpr int kCounts[kSchemeTypeCount] = {1, 4, 7, 4, 3, 2, 5, 7, 6};
     return isKnownType(type) ? kCounts[type] : 0;
@@ -121,5 +125,15 @@ std::string formatTerrInfo(const TERRINFO& info) {
     addLine(info.FlightName.empty() ? kDefaultFlightName : info.FlightName.view());
     return text;
 }
+
+bool loadTerrInfo() {
+    const std::optional<Bytes> file = xFileLoad(kWorkCopy);
+    if (file) g_ti = parseTerrInfo(bytesText(*file));
+    return file.has_value();
+}
+
+bool writeTerrInfo() { return g_ti && xFileSave(kWorkCopy, textBytes(formatTerrInfo(*g_ti))); }
+
+void freeTerrInfo() { g_ti.reset(); }
 
 }  // namespace common

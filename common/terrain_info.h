@@ -1,6 +1,7 @@
 // TERRINFO.DAT, the text file that holds a terrain set's information.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,14 @@ constexpr bool schemeHasPattern(int type) {
 }
 
 bool hasBackdrop(const TERRINFO& info);
+
+// --- The copy in the terrain editor's work folder ---
+
+// Holds the record from a successful load until it is freed.
+extern std::optional<TERRINFO> g_ti;
+
+bool loadTerrInfo();
+[[nodiscard]] bool writeTerrInfo();
+void freeTerrInfo();
 
 }  // namespace common

@@ -1,0 +1,60 @@
+// The four data sets that are bound to the current scenario.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/sets.h"
+
+namespace builder {
+
+constexpr std::string_view kDefaultSet = "Valdren";  // of armies, cities and shields
+
+// Folder names.
+extern std::string gTerrainSetName;
+extern std::string gArmySetName;
+extern std::string gCitySetName;
+extern std::string gShieldSetName;
+const std::string& boundSetName(common::SetKind kind);
+
+// The army set whose pictures the army type chooser shows.
+extern std::string gChooserSetName;
+
+// The city set whose pictures the city tiles hold. Clear it to have them composed again.
+extern std::string gCityTilesSetName;
+
+// Binds the sets that the scenario names, else those that its terrain set names, else the default
+// ones. An army or terrain set that stays bound keeps its records and pictures as they are.
+void loadScenarioSets();
+
+// Make a set the bound one, whatever the scenario names, and take all of it from its files again.
+void bindArmySet(std::string_view name);
+void bindCitySet(std::string_view name);
+
+// Between `gArmies` and the bound army set's file. Records that the file lacks are blank, and
+// every type that is read lies on the sheets.
+void loadArmyData();
+[[nodiscard]] bool saveArmyData();
+
+// The ending of an army sheet's name, without the extension: "0" to "8", then "s".
+std::string armySheetEnding(int sheet);
+
+// The long name in the set's own file, here or on the CD; empty when there is no such file.
+std::string longSetName(common::SetKind kind, std::string_view set);
+
+// --- The bound terrain set's information ---
+
+constexpr std::string_view kTerrainInfoFile = "terrinfo.dat";
+
+struct TerrainText {
+    std::string name;
+    std::string description;
+};
+
+// Empty for a class that is no terrain, or when the file is missing.
+TerrainText terrainInfoText(int tileClass);
+
+// Whether hills go around mountains; true when the file is missing.
+bool terrainInfoFlag();
+
+}  // namespace builder
