@@ -7,6 +7,9 @@
 #include "content/sets/armies/army_set.h"
 #include "content/show/drivers.h"
 #include "content/theme/error_texts.h"
+#include "content/sets/cities.h"
+#include "content/sets/shields.h"
+#include "content/sets/templates.h"
 #include "content/toolkit/medium.h"
 
 namespace content {
@@ -28,6 +31,9 @@ constexpr Section kSections[] = {
     {"drivers", makeSoundDrivers},
     {"errors", makeErrorTexts},
     {"armies", makeArmySet},
+    {"cities", makeCities},
+    {"shields", makeShields},
+    {"templates", makeTemplates},
 };
 
 }  // namespace
