@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "content/sets/armies/army_set.h"
-#include "content/show/drivers.h"
-#include "content/theme/error_texts.h"
 #include "content/sets/cities.h"
 #include "content/sets/shields.h"
 #include "content/sets/templates.h"
+#include "content/show/drivers.h"
+#include "content/theme/error_texts.h"
 #include "content/toolkit/medium.h"
 
 namespace content {
@@ -27,13 +27,9 @@ struct Section {
 
 // A section may read what the sections before it have written.
 constexpr Section kSections[] = {
-    {"markers", makeMarkers},
-    {"drivers", makeSoundDrivers},
-    {"errors", makeErrorTexts},
-    {"armies", makeArmySet},
-    {"cities", makeCities},
-    {"shields", makeShields},
-    {"templates", makeTemplates},
+    {"markers", makeMarkers},     {"drivers", makeSoundDrivers}, {"errors", makeErrorTexts},
+    {"armies", makeArmySet},      {"cities", makeCities},        {"shields", makeShields},
+    {"templates", makeTemplates}, {"random", makeRandomData},
 };
 
 }  // namespace

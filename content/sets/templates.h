@@ -21,4 +21,7 @@ Canvas scenarioPicture();
 // NEWSCEN.*, SCENARIO.PCX, USER.DAT and the hero names.
 void makeTemplates(const Medium& medium);
 
+// RANDOM.DAT.
+void makeRandomData(const Medium& medium);
+
 }  // namespace content

@@ -33,10 +33,10 @@ struct Side {
 };
 
 constexpr Side kSides[kSideCount] = {
-    {"Dawn Wardens", kInkWhite, kInkBlue, 200},   {"Sunreach League", kInkYellow, kInkBrown, 260},
+    {"Dawn Wardens", kInkWhite, kInkBlue, 200},     {"Sunreach League", kInkYellow, kInkBrown, 260},
     {"Ember Clans", kInkOrange, kInkDarkGrey, 160}, {"Crimson March", kInkRed, kInkLightGrey, 200},
-    {"Greenholt", kInkGreen, kInkDarkGreen, 180}, {"Tidelords", kInkBlue, kInkLightGrey, 240},
-    {"Rimefolk", kInkCyan, kInkWhite, 180},       {"Night Court", kInkBlack, kInkLightGrey, 220},
+    {"Greenholt", kInkGreen, kInkDarkGreen, 180},   {"Tidelords", kInkBlue, kInkLightGrey, 240},
+    {"Rimefolk", kInkCyan, kInkWhite, 180},         {"Night Court", kInkBlack, kInkLightGrey, 220},
 };
 
 }  // namespace
@@ -64,25 +64,25 @@ void startNewScenario() {
 
 ItemList standardItems() {
     return {{
-        {"Drover's Cudgel", kPowerBattle, 1},    {"Thornwood Bow", kPowerBattle, 1},
-        {"Ferryman's Hook", kPowerBattle, 1},    {"Boar Spear of Aln", kPowerBattle, 1},
-        {"Buckler of Brass", kPowerBattle, 1},   {"Wolfbite Dagger", kPowerBattle, 1},
-        {"Cinder Axe", kPowerBattle, 2},         {"Rimeglass Lance", kPowerBattle, 2},
-        {"Mail of Nine Smiths", kPowerBattle, 2}, {"Tidecaller Trident", kPowerBattle, 2},
-        {"Barrow King's Mace", kPowerBattle, 2}, {"Sword of First Dawn", kPowerBattle, 3},
-        {"Starfall Hammer", kPowerBattle, 3},    {"Midnight's Edge", kPowerBattle, 3},
-        {"Muster Drum", kPowerLeader, 1},        {"Captain's Sash", kPowerLeader, 1},
-        {"Horn of the Marches", kPowerLeader, 1}, {"Oathkeeper's Ring", kPowerLeader, 1},
-        {"Lantern of Courage", kPowerLeader, 1}, {"Antlered Helm", kPowerLeader, 2},
-        {"Seal of the Regent", kPowerLeader, 2}, {"Book of Old Battles", kPowerLeader, 2},
-        {"Sunreach Sceptre", kPowerLeader, 2},   {"Crown of Valdren", kPowerLeader, 3},
-        {"Unfallen Banner", kPowerLeader, 3},    {"Heron Feather Cloak", kPowerFlying, 0},
-        {"Bottled Gale", kPowerFlying, 0},       {"Cloudwalker's Staff", kPowerFlying, 0},
-        {"Pilgrim's Sandals", kPowerMovement, 0}, {"Silver Spurs", kPowerMovement, 0},
+        {"Drover's Cudgel", kPowerBattle, 1},      {"Thornwood Bow", kPowerBattle, 1},
+        {"Ferryman's Hook", kPowerBattle, 1},      {"Boar Spear of Aln", kPowerBattle, 1},
+        {"Buckler of Brass", kPowerBattle, 1},     {"Wolfbite Dagger", kPowerBattle, 1},
+        {"Cinder Axe", kPowerBattle, 2},           {"Rimeglass Lance", kPowerBattle, 2},
+        {"Mail of Nine Smiths", kPowerBattle, 2},  {"Tidecaller Trident", kPowerBattle, 2},
+        {"Barrow King's Mace", kPowerBattle, 2},   {"Sword of First Dawn", kPowerBattle, 3},
+        {"Starfall Hammer", kPowerBattle, 3},      {"Midnight's Edge", kPowerBattle, 3},
+        {"Muster Drum", kPowerLeader, 1},          {"Captain's Sash", kPowerLeader, 1},
+        {"Horn of the Marches", kPowerLeader, 1},  {"Oathkeeper's Ring", kPowerLeader, 1},
+        {"Lantern of Courage", kPowerLeader, 1},   {"Antlered Helm", kPowerLeader, 2},
+        {"Seal of the Regent", kPowerLeader, 2},   {"Book of Old Battles", kPowerLeader, 2},
+        {"Sunreach Sceptre", kPowerLeader, 2},     {"Crown of Valdren", kPowerLeader, 3},
+        {"Unfallen Banner", kPowerLeader, 3},      {"Heron Feather Cloak", kPowerFlying, 0},
+        {"Bottled Gale", kPowerFlying, 0},         {"Cloudwalker's Staff", kPowerFlying, 0},
+        {"Pilgrim's Sandals", kPowerMovement, 0},  {"Silver Spurs", kPowerMovement, 0},
         {"Map of Hidden Ways", kPowerMovement, 0}, {"Restless Lodestone", kPowerMovement, 0},
-        {"Tinker's Luck Penny", kPowerGold, 2},  {"Tollkeeper's Key", kPowerGold, 2},
-        {"Amber Abacus", kPowerGold, 2},         {"Merchant's Scales", kPowerGold, 4},
-        {"Pearl of the Deeps", kPowerGold, 4},   {"Alchemist's Kettle", kPowerGold, 6},
+        {"Tinker's Luck Penny", kPowerGold, 2},    {"Tollkeeper's Key", kPowerGold, 2},
+        {"Amber Abacus", kPowerGold, 2},           {"Merchant's Scales", kPowerGold, 4},
+        {"Pearl of the Deeps", kPowerGold, 4},     {"Alchemist's Kettle", kPowerGold, 6},
         {"Dragon's Tithe", kPowerGold, 6},
     }};
 }
@@ -99,7 +99,8 @@ void makeTemplates(const Medium& medium) {
     medium.write("DATA\\USER.DAT", textBytes("1"));
     medium.writePicture("DATA\\SCENARIO.PCX", scenarioPicture());
     for (int side = 0; side < kSideCount; ++side) {
-        medium.write(strf("DATA\\HERONAM%d.DAT", side), textBytes(formatHeroNames(heroNames(side))));
+        medium.write(strf("DATA\\HERONAM%d.DAT", side),
+                     textBytes(formatHeroNames(heroNames(side))));
     }
 }
 

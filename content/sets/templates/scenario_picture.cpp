@@ -26,8 +26,10 @@ void paintSky(Canvas& picture) {
         if (sunDistance(x, y) < kSunRadius) return kFire[15];
         const double glow = std::exp(-sunDistance(x, y) / 70);
         double light = 0.03 + y / 235.0 + 0.62 * glow;
-        if (cloud(x, y) > 0) light += cloud(x - 1, y + 2) < 0 ? 0.22 : cloud(x - 2, y + 5) < 0 ? 0.06 : -0.09;
-        else if (light < 0.26 && whiteNoise(x, y, 22) < 0.006) return kDusk[24];
+        if (cloud(x, y) > 0)
+            light += cloud(x - 1, y + 2) < 0 ? 0.22 : cloud(x - 2, y + 5) < 0 ? 0.06 : -0.09;
+        else if (light < 0.26 && whiteNoise(x, y, 22) < 0.006)
+            return kDusk[24];
         return kDusk.at(light, x, y);
     });
 }
@@ -92,8 +94,17 @@ void paintFarShore(Canvas& picture) {
 
 void paintCrag(Canvas& picture) {
     Canvas shape(kWidth, kHeight);
-    shape.fillPolygon({{104, 176}, {116, 164}, {122, 146}, {129, 140}, {131, 122}, {150, 112},
-                       {228, 112}, {240, 124}, {246, 140}, {263, 150}, {263, 176}},
+    shape.fillPolygon({{104, 176},
+                       {116, 164},
+                       {122, 146},
+                       {129, 140},
+                       {131, 122},
+                       {150, 112},
+                       {228, 112},
+                       {240, 124},
+                       {246, 140},
+                       {263, 150},
+                       {263, 176}},
                       kWhite);
     const auto relief = [](int x, int y) { return fractalNoise(x / 9.0, y / 19.0, 26, 3); };
     picture.paint(shape.bounds(), [&](int x, int y) {
@@ -147,10 +158,12 @@ void paintLake(Canvas& picture) {
         picture.paint(Rect::fromCorners(x, edge, x, kHeight), [&](int, int y) -> int {
             const double ripple = smoothNoise(x / 9.0, y, 30);
             const double spread = 5 + (y - kShoreline) / 3.5;
-            if (std::abs(x - kSun.x) < spread * (2.4 * ripple - 1)) return kDusk.at(0.5 + ripple / 2);
+            if (std::abs(x - kSun.x) < spread * (2.4 * ripple - 1))
+                return kDusk.at(0.5 + ripple / 2);
             const int sway = static_cast<int>((ripple - 0.5) * (3 + (y - edge) / 5.0));
             const int row = kShoreline - (y - kShoreline) * 3 / 2 + (x > 104 ? 26 : 0);
-            const int seen = above.get(std::clamp(x + sway, 0, kWidth - 1), std::min(row, edge - 1));
+            const int seen =
+                above.get(std::clamp(x + sway, 0, kWidth - 1), std::min(row, edge - 1));
             if (seen < kDusk.darkest || seen > kDusk.lightest) return darker[seen];
             return kDusk[(seen - kDusk.darkest) * 3 / 4 + (ripple > 0.78 ? 2 : 0)];
         });
