@@ -1,0 +1,16 @@
+// The start-up show: a title, the tale of the realm and the credits.
+#pragma once
+
+#include <optional>
+
+#include "library/core/program.h"
+
+namespace show {
+
+int run(const Arguments& arguments);
+
+// The folder of the animations, with its backslash: in the game folder, else on a CD, else on a
+// removable disk.
+std::optional<std::string> findAnimationPath();
+
+}  // namespace show
