@@ -21,6 +21,8 @@
 #include "library/graphics/pcx.h"
 #include "library/graphics/rectangles.h"
 #include "library/link/link.h"
+#include "library/sound/flic.h"
+#include "library/sound/sound.h"
 #include "library/ui/animations.h"
 #include "library/ui/buttons.h"
 #include "library/ui/edit_fields.h"

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "library/sound/flic.h"
-#include "library/sound/sound.h"
 #include "library/vexa3.h"
 #include "platform/sound/music.h"
 #include "platform/sound/synthesiser.h"

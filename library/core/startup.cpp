@@ -14,6 +14,7 @@
 #include "library/graphics/bitmaps.h"
 #include "library/graphics/fonts.h"
 #include "library/link/link.h"
+#include "library/sound/sound.h"
 #include "library/ui/mouse.h"
 #include "platform/kit/kit.h"
 
@@ -75,7 +76,10 @@ bool residentFixesPalette() {
 
 }  // namespace
 
-void xSetInitSound(bool on) { l_initSound = on; }
+void xSetInitSound(bool on) {
+    l_initSound = on;
+    if (!on) g_fMusic = g_fVoice = false;
+}
 
 void xSetInitComm(bool on) { l_initComm = on; }
 
@@ -89,6 +93,7 @@ int xInit() {
     if (const int error = startMachine()) return error;
     if (const int error = l_initRes ? xInitResources() : kNoError) return error;
     if (const int error = xInitPic()) return error;
+    if (l_initSound && !xSndInit()) return kErrSound;
     if (const int error = l_initComm ? xInitComm() : kNoError) return error;
     xInitDice();
     g_mustFixPalette = residentFixesPalette();
@@ -107,6 +112,7 @@ int xMiniInit() {
 int xClose() {
     xFastKeysOff();
     if (l_initComm) xCloseComm();
+    if (l_initSound) xSndEnd();
     if (l_initRes) xCloseResources();
     xCloseAlloc();
     emmClose();

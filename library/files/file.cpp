@@ -64,7 +64,7 @@ bool xFile::read(ByteSpan buffer) const { return xFileRead(handle_, buffer) == s
 
 bool xFile::write(ByteView data) const { return xFileWrite(handle_, data) == std::ssize(data); }
 
-bool xFile::close() { return xFileClose(std::exchange(handle_, -1)); }
+bool xFile::close() { return xFileClose(release()); }
 
 bool xFileDelete(std::string_view path) { return dos::remove(path); }
 

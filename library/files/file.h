@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/dos/files.h"
@@ -51,6 +52,9 @@ public:
     bool write(ByteView data) const;
 
     [[nodiscard]] bool close();
+
+    // Hands the open file over to the caller.
+    xFHANDLE release() { return std::exchange(handle_, -1); }
 
 private:
     xFHANDLE handle_;

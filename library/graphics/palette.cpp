@@ -4,6 +4,7 @@
 #include "library/core/resources.h"
 #include "library/core/startup.h"
 #include "library/files/file.h"
+#include "library/sound/sound.h"
 #include "platform/kit/kit.h"
 
 DarkerTable g_darker{};
@@ -140,6 +141,7 @@ void xFadePortionToPalette(int first, std::span<const Rgb> target) {
                        between(from.b, to.b, step)};
         });
         xSetPalettePortion(first, shown);
+        xSndHousekeep();
         fg_waitfor(1);
     }
     fg_setdacs(first, end);

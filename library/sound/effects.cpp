@@ -33,8 +33,9 @@ std::optional<xEFFECT> findEffect(int id) {
 void storeEffect(int id, const xEFFECT& effect) { xSetResource(kResEffect, id, bytesOf(effect)); }
 
 bool isPlaying(int id) {
-    return std::ranges::any_of(
-        l_channels, [id](const xCHANNEL& channel) { return channel.active && channel.soundId == id; });
+    return std::ranges::any_of(l_channels, [id](const xCHANNEL& channel) {
+        return channel.active && channel.soundId == id;
+    });
 }
 
 // Safe to repeat: the record forgets what has been given back.
@@ -49,8 +50,8 @@ void dropSamples(xEFFECT& effect) {
 // Notes the kind of the effect's file in the record, and gives its path.
 std::optional<std::string> findSampleFile(xEFFECT& effect) {
     for (effect.format = 0; effect.format < std::size(g_vformat); ++effect.format) {
-        const std::string path =
-            xKindPath(effect.pathKind, strf("%s%s", effect.name, g_vformat[effect.format].extension));
+        const std::string path = xKindPath(
+            effect.pathKind, strf("%s%s", effect.name, g_vformat[effect.format].extension));
         if (xFileExists(path)) return path;
     }
     return {};
@@ -201,10 +202,10 @@ int xPlayDigiAs(int id, int frequency, int volume) {
 
     const bool repeats = effect->loop != 0 || effect->state == Streaming;
     const ByteView block = xLockBytes(effect->block);
-    const int index = TriggerSoundChannel(
-        static_cast<int>(channel - l_channels.begin()),
-        block.first(std::min<std::size_t>(block.size(), effect->length)),
-        repeats ? PlayMode::Repeat : PlayMode::Once, volume, frequency);
+    const int index =
+        TriggerSoundChannel(static_cast<int>(channel - l_channels.begin()),
+                            block.first(std::min<std::size_t>(block.size(), effect->length)),
+                            repeats ? PlayMode::Repeat : PlayMode::Once, volume, frequency);
     if (index == kNoChannel) return index;
     *channel = {.kind = effect->state,
                 .active = true,
