@@ -69,6 +69,13 @@ constexpr xEVENTMASK eventBits(Types... types) {
     return ((xEVENTMASK{1} << types) | ...);
 }
 
+// The mask that every program starts with.
+constexpr xEVENTMASK kUsualEventMask =
+    eventBits(kEventLeftDown, kEventLeftUp, kEventRightDown, kEventRightUp, kEventKey, kEventButton,
+              kEventMenu, kEventPadDown, kEventPadUp, kEventPadDrag, kEventFieldDone, kEventScroll,
+              kEventListSelect, kEventButtonRightDown, kEventButtonRightUp, kEventPadHeld);
+static_assert(kUsualEventMask == 0x2DFE3E);
+
 void xSetEventMask(xEVENTMASK mask);
 void xAddEventMask(xEVENTMASK bits);
 void xRemoveEventMask(xEVENTMASK bits);
@@ -104,11 +111,13 @@ void xYieldInMainLoop(bool on, int count);
 // --- Rest. A facility with work ahead asks to be woken each time it is serviced. ---
 
 void xWakeWithin(host::Time delay);
-void xWakeNextTick();
+void xWakeInTicks(int ticks);  // when the clock has moved on by so many
+inline void xWakeNextTick() { xWakeInTicks(1); }
 
-// Waits until input arrives or the earliest wake-up asked for since the last rest. Returns at once
-// while an event waits. For loops that take input.
+// Waits until input arrives or the earliest wake-up asked for since the last rest. For loops that
+// take input. After any input or event it returns at once, so that a pass can show the outcome.
 void xRest();
 
 // The same for loops that leave input for later: waits for the wake-up, `longest` at most.
-void xSleep(host::Time longest);
+// False when the program is closing and no wait is kept any more.
+bool xSleep(host::Time longest);

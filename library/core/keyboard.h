@@ -7,6 +7,9 @@
 // Mouse input that came before the key is passed over.
 int xGetKey();
 
+// The same for loops that take input themselves: it looks only at what has been taken.
+int xGetTakenKey();
+
 // Both wait for a key; the first keeps the system task running meanwhile.
 int xGetNextKey();
 void xWaitKey();

@@ -4,6 +4,10 @@
 void xInitTimer();
 int xGetTimer();
 
+// For what recurs: whether more than `ticks` have passed since `last`, or the clock has gone back.
+// If so `last` becomes now. Either way it asks to be woken when the next turn is due.
+bool xTimerDue(int& last, int ticks);
+
 // The graphics kit's delay units in a hundredth of a second.
 int xPcSpeed();
 void xWait100(int hundredths);

@@ -22,7 +22,7 @@ int xGetMenuHeight();
 // Whether a point lies on an enabled title. `title` becomes its id, or -1.
 bool xPointOverMenuBar(int x, int y, int& title);
 
-// Drops a title down and follows the mouse `button` that is held on it, until that is released.
+// Drops a title down and follows the mouse, whichever `button` holds it, until it is released.
 // After a mere click on the title it stays down until the next click or Escape.
 // Both give the code of the chosen item or `kNoMenuItem`.
 int xProcessMenu(int title, int button);

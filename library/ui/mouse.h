@@ -28,6 +28,9 @@ void xMouseButtons(bool& left, bool& right);
 // The mouse poll of the system task.
 void xMouseUpdateEvents();
 
+// Keeps the presses and releases that have been taken since the last poll from becoming events.
+void xDropMouseClicks();
+
 // Lets go of the button, pad or scroll bar that the mouse holds or points at, as the view changes.
 void xForgetMouseItems();
 
