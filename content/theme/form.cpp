@@ -139,6 +139,14 @@ void Form::text(int id, Rect room, Style style, TextAlign align) {
                         room);
 }
 
+void Form::titleAndLines(common::IdRange ids) {
+    title(ids[0]);
+    for (int line = 1; line < ids.count; ++line) {
+        const Rect room{kMargin, kBodyTop, bounds().w - 2 * kMargin, kLineHeight};
+        text(ids[line], room.moved(0, (line - 1) * kLineHeight), Style::Text, kAlignCentre);
+    }
+}
+
 void Form::button(int id, Rect area, std::string_view caption, int key) {
     button(id, area, ButtonLook{.caption = caption, .primary = key == kKeyEnter}, key);
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "common/id_range.h"
 #include "content/theme/theme.h"
 #include "content/toolkit/layout.h"
 #include "library/core/keys.h"
@@ -80,6 +81,9 @@ public:
     // Variable strings. Drawing one first restores the background from 1 above its text to 3 below.
     void title(int id);
     void text(int id, Rect room, Style style = Style::Text, TextAlign align = kAlignLeft);
+
+    // The first as the title, and the others as centred lines below it.
+    void titleAndLines(common::IdRange ids);
 
     // The button whose key is Enter is shown as the primary one.
     void button(int id, Rect area, std::string_view caption, int key = 0);

@@ -1,0 +1,44 @@
+#include "common/controls.h"
+
+#include "library/graphics/rectangles.h"
+#include "library/ui/buttons.h"
+#include "library/ui/layers.h"
+#include "library/ui/strings.h"
+
+namespace common {
+
+void enableButtons(std::initializer_list<int> ids) {
+    for (const int id : ids) xSetButton(id, kButtonUp);
+}
+
+void enableButtons(IdRange ids) {
+    for (int i = 0; i < ids.count; ++i) xSetButton(ids[i], kButtonUp);
+}
+
+void allowButton(int id, bool allowed) { xSetButton(id, allowed ? kButtonUp : kButtonDisabled); }
+
+void showChosenButton(IdRange ids, int chosenId) {
+    for (int i = 0; i < ids.count; ++i) {
+        xSetButton(ids[i], ids[i] == chosenId ? kButtonChosen : kButtonUp);
+    }
+}
+
+void showSwitch(int offId, int onId, bool on, bool allowed) {
+    const int shown = on ? onId : offId;
+    xDisableButton(on ? offId : onId);
+    allowButton(shown, allowed);
+    xMarkButton(shown);
+}
+
+void setTexts(IdRange ids, std::initializer_list<std::string_view> texts) {
+    int index = 0;
+    for (const std::string_view text : texts) xSetStrv(ids[index++], text);
+}
+
+void shadeDialogBands(int w, int h) {
+    constexpr int kLast = kDialogMargin - 1;
+    xShadeRect(w, kDialogMargin, w + kLast, h + kLast);
+    xShadeRect(kDialogMargin, h, w - 1, h + kLast);
+}
+
+}  // namespace common

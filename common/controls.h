@@ -1,0 +1,41 @@
+// What the Legal and Event callbacks of all four tools have in common.
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "common/id_range.h"
+
+namespace common {
+
+void enableButtons(std::initializer_list<int> ids);
+void enableButtons(IdRange ids);
+
+// Up when allowed, else disabled.
+void allowButton(int id, bool allowed);
+
+// Shows one button of a row as chosen and the others up.
+void showChosenButton(IdRange ids, int chosenId);
+
+template <class Choice>
+void showChoice(IdRange ids, Choice choice) {
+    showChosenButton(ids, ids[choice]);
+}
+
+// If the button belongs to the row, its place there becomes the choice.
+template <class Choice>
+bool takeChoice(IdRange ids, int id, Choice& choice) {
+    if (ids.contains(id)) choice = static_cast<Choice>(ids.indexOf(id));
+    return ids.contains(id);
+}
+
+// Of two buttons in one place, shows the one for the value and erases the other.
+void showSwitch(int offId, int onId, bool on, bool allowed = true);
+
+// Sets a row of variable strings, from its first on.
+void setTexts(IdRange ids, std::initializer_list<std::string_view> texts);
+
+// Darkens the bands to the right of and below the current dialog, which is `w` x `h`.
+void shadeDialogBands(int w, int h);
+
+}  // namespace common

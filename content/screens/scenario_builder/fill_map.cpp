@@ -1,0 +1,33 @@
+#include "scenario_builder/ids/fill_map.h"
+
+#include "content/screens/scenario_builder/builder_screens.h"
+#include "content/theme/form.h"
+#include "scenario_builder/model/painting.h"
+
+namespace content::builder_screens {
+
+void addFillMap(Resources& resources) {
+    using namespace builder::ids::fill_map;
+    using builder::FillArea;
+    constexpr std::string_view kTerrains[] = {"Plain", "Water", "Woods", "Hills", "Peaks"};
+
+    Form form(resources, {.id = kDialog, .width = 336, .height = 278});
+    form.title("Fill Map");
+
+    form.group({kMargin, kBodyTop}, 296, "Terrain");
+    for (int tool = 0; tool < kTerrainButtons.count; ++tool) {
+        form.button(kTerrainButtons[tool], {kMargin + 60 * tool, 66, 56, 60},
+                    {.caption = kTerrains[tool], .iconAbove = true});
+    }
+
+    form.group({kMargin, 140}, 296, "Area");
+    form.option(kAreaButtons[FillArea::WholeMap], {kMargin, 160, 296, 20}, "The whole map");
+    form.option(kAreaButtons[FillArea::AroundView], {kMargin, 180, 296, 20},
+                "The region around the view (36 x 52)");
+    form.option(kAreaButtons[FillArea::View], {kMargin, 200, 296, 20}, "The squares in view");
+
+    form.okCancel(kFill, kCancel, "Fill");
+    form.finish();
+}
+
+}  // namespace content::builder_screens
