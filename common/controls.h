@@ -8,6 +8,9 @@
 
 namespace common {
 
+// Under a message that waits for the user.
+constexpr std::string_view kDismissHint = "Click or press any key";
+
 void enableButtons(std::initializer_list<int> ids);
 void enableButtons(IdRange ids);
 

@@ -9,6 +9,7 @@
 #include "content/sets/shields.h"
 #include "content/sets/templates.h"
 #include "content/show/drivers.h"
+#include "content/screens/scenario_builder/builder_screens.h"
 #include "content/theme/error_texts.h"
 #include "content/toolkit/medium.h"
 
@@ -30,6 +31,11 @@ constexpr Section kSections[] = {
     {"markers", makeMarkers},     {"drivers", makeSoundDrivers}, {"errors", makeErrorTexts},
     {"armies", makeArmySet},      {"cities", makeCities},        {"shields", makeShields},
     {"templates", makeTemplates}, {"random", makeRandomData},
+    {"markers", makeMarkers},
+    {"drivers", makeSoundDrivers},
+    {"errors", makeErrorTexts},
+    {"armies", makeArmySet},
+    {"builder", makeBuilderResources},
 };
 
 }  // namespace

@@ -11,7 +11,6 @@ namespace {
 enum Answer : int { kNoAnswer, kDismissed, kConfirmed, kRefused };
 
 constexpr xEVENTMASK kBoxEventMask = 0x2DFE3E;
-constexpr std::string_view kDismissHint = "Click or press any key";
 
 bool gBoxSecondButton = false;
 std::string gBoxWorkText;
@@ -77,7 +76,7 @@ int ignoreEvent(const xEVENT&) { return 0; }
 }  // namespace
 
 void messageBox(std::string_view first, std::optional<std::string_view> second) {
-    showMessage(first, second, kDismissHint);
+    showMessage(first, second, common::kDismissHint);
 }
 
 bool askYesNo(std::string_view title, std::string_view line1, std::string_view line2,
