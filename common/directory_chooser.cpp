@@ -142,7 +142,7 @@ void setDirectory(std::string_view title, bool flag, std::string_view startPath,
                   DirectoryCallback callback) {
     xSetMouseCursor(kBusyPointer);
     const dos::PathParts start = dos::splitPath(upperCase(startPath));
-    l_disk = start.drive.empty() ? dos::splitPath(dos::currentFolder()).drive : start.drive;
+    l_disk = start.drive.empty() ? strf("%c:", xCurrentDrive()) : start.drive;
     l_path = start.folder.starts_with('\\') ? start.folder : '\\' + start.folder;
     l_rules = rulesFor(flag);
     if (!openDialog(g_sharedDialogs.directory, dirEvent, dirLegal, nullptr, dirPrePost)) return;

@@ -24,7 +24,7 @@ std::optional<InstallSource> findInRoot(std::string_view drives) {
 
 InstallSource whichDiskHasQKL(SourceSearch search) {
     if (const auto source = findInRoot(xGetDrives(kDriveCd))) return *source;
-    if (search == SourceSearch::CdOnly) return {0, dos::currentFolder()};
+    if (search == SourceSearch::CdOnly) return {0, xCurrentFolder()};
 
     std::string removable = xGetDrives(kDriveRemovable);
     std::erase_if(removable, [](char drive) { return drive == 'A' || drive == 'B'; });
@@ -37,7 +37,7 @@ InstallSource whichDiskHasQKL(SourceSearch search) {
 }
 
 std::string currentFolderPrefix() {
-    const std::string folder = dos::currentFolder();
+    const std::string folder = xCurrentFolder();
     return folder.ends_with('\\') ? folder : folder + '\\';
 }
 
