@@ -49,12 +49,14 @@ Rules rulesFor(bool flag) {
         return flag ? Rules{kAnyMedium, "", kEventListSelect}
                     : Rules{kDriveFixed, "INSTALL.QKL", kEventListSelect};
     }
-    return flag ? Rules{kAnyMedium & ~kDriveRemovable, "TERRAIN\\GRASS\\GRASS.TER", kEventListDouble}
-                : Rules{kAnyMedium, "", kEventListDouble};
+    return flag
+               ? Rules{kAnyMedium & ~kDriveRemovable, "TERRAIN\\GRASS\\GRASS.TER", kEventListDouble}
+               : Rules{kAnyMedium, "", kEventListDouble};
 }
 
 const DriveKind* kindOfDrive(char letter) {
-    const auto* kind = std::ranges::find(kDriveKinds, xGetDriveType({&letter, 1}), &DriveKind::type);
+    const auto* kind =
+        std::ranges::find(kDriveKinds, xGetDriveType({&letter, 1}), &DriveKind::type);
     return kind == std::end(kDriveKinds) ? nullptr : kind;
 }
 
@@ -118,7 +120,8 @@ void dirPrePost(int phase) {
 
 void dirLegal() {
     const std::string_view required = l_rules.required;
-    allowButton(ids::kOk, required.empty() || xFileExists(strf("%s%s%s", l_disk, l_path, required)));
+    allowButton(ids::kOk,
+                required.empty() || xFileExists(strf("%s%s%s", l_disk, l_path, required)));
     enableButtons({ids::kCancel});
     xRefresh();
 }

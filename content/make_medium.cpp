@@ -4,12 +4,12 @@
 #include <exception>
 #include <vector>
 
+#include "content/screens/scenario_builder/builder_screens.h"
 #include "content/sets/armies/army_set.h"
 #include "content/sets/cities.h"
 #include "content/sets/shields.h"
 #include "content/sets/templates.h"
 #include "content/show/drivers.h"
-#include "content/screens/scenario_builder/builder_screens.h"
 #include "content/theme/error_texts.h"
 #include "content/toolkit/medium.h"
 
@@ -28,13 +28,10 @@ struct Section {
 
 // A section may read what the sections before it have written.
 constexpr Section kSections[] = {
-    {"markers", makeMarkers},     {"drivers", makeSoundDrivers}, {"errors", makeErrorTexts},
-    {"armies", makeArmySet},      {"cities", makeCities},        {"shields", makeShields},
-    {"templates", makeTemplates}, {"random", makeRandomData},
-    {"markers", makeMarkers},
-    {"drivers", makeSoundDrivers},
-    {"errors", makeErrorTexts},
-    {"armies", makeArmySet},
+    {"markers", makeMarkers},          {"drivers", makeSoundDrivers}, {"errors", makeErrorTexts},
+    {"armies", makeArmySet},           {"cities", makeCities},        {"shields", makeShields},
+    {"templates", makeTemplates},      {"random", makeRandomData},    {"markers", makeMarkers},
+    {"drivers", makeSoundDrivers},     {"errors", makeErrorTexts},    {"armies", makeArmySet},
     {"builder", makeBuilderResources},
 };
 

@@ -14,6 +14,7 @@
 #include "library/emm/memory.h"
 #include "library/files/drives.h"
 #include "library/files/file.h"
+#include "library/files/zip.h"
 #include "library/graphics/bitmaps.h"
 #include "library/graphics/fonts.h"
 #include "library/graphics/lines.h"

@@ -11,6 +11,7 @@
 #include "library/core/timer.h"
 #include "library/emm/memory.h"
 #include "library/files/file.h"
+#include "library/files/zip.h"
 #include "library/graphics/bitmaps.h"
 #include "library/graphics/fonts.h"
 #include "library/link/link.h"
@@ -111,6 +112,7 @@ int xMiniInit() {
 
 int xClose() {
     xFastKeysOff();
+    xCloseZip();
     if (l_initComm) xCloseComm();
     if (l_initSound) xSndEnd();
     if (l_initRes) xCloseResources();

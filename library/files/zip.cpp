@@ -48,10 +48,11 @@ int readEntry(xFHANDLE archive, Entry& entry) {
 
 // Expands the entry's data, and leaves the file behind it.
 int expand(xFHANDLE archive, const Entry& entry, const compression::WriteFn& write) {
-    if (zipBuffer == nullptr) return kErrNoBuffer;
+    if (zipBuffer == nullptr) return kErrBufferMemory;
     int left = entry.packedSize;
     const auto read = [&](ByteSpan buffer) {
-        const int count = xFileRead(archive, buffer.first(std::min<std::size_t>(buffer.size(), left)));
+        const int count =
+            xFileRead(archive, buffer.first(std::min<std::size_t>(buffer.size(), left)));
         left -= std::max(count, 0);
         return count;
     };
@@ -65,7 +66,7 @@ int expand(xFHANDLE archive, const Entry& entry, const compression::WriteFn& wri
 int xInitZip() {
     l_zipPrefix.clear();
     if (zipBuffer == nullptr) zipBuffer = xAllocMem(kWorkAreaSize);
-    return zipBuffer == nullptr ? kErrNoBuffer : 0;
+    return zipBuffer == nullptr ? kErrBufferMemory : 0;
 }
 
 int xCloseZip() {
@@ -76,7 +77,7 @@ int xCloseZip() {
 void xZipPrefix(std::string_view folder) { l_zipPrefix = folder; }
 
 int xZipFile2File(std::string_view name, xFHANDLE archive) {
-    if (zipBuffer == nullptr) return kErrNoBuffer;
+    if (zipBuffer == nullptr) return kErrBufferMemory;
     const xFile source(strf("%s%s", l_zipPrefix, name));
     if (!source) return kZipNoEntry;
 
@@ -124,7 +125,8 @@ int xUnzipFile2Mem(std::string_view path, std::string_view name, ByteSpan target
     if (!archive) return kZipNoEntry;
     Entry entry;
     for (;;) {
-        if (const int result = readEntry(archive.handle(), entry); result != kZipDone) return result;
+        if (const int result = readEntry(archive.handle(), entry); result != kZipDone)
+            return result;
         if (equalNoCase(entry.name, name)) break;
         xFileSeek(archive.handle(), entry.packedSize, kFromHere);
     }

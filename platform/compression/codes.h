@@ -46,7 +46,22 @@ struct LengthRange {
     int extraBits;
 };
 
-constexpr std::array<LengthRange, 16> kLengthRanges{{{2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}, {10, 1}, {12, 2}, {16, 3}, {24, 4}, {40, 5}, {72, 6}, {136, 7}, {264, 8}}};
+constexpr std::array<LengthRange, 16> kLengthRanges{{{2, 0},
+                                                     {3, 0},
+                                                     {4, 0},
+                                                     {5, 0},
+                                                     {6, 0},
+                                                     {7, 0},
+                                                     {8, 0},
+                                                     {9, 0},
+                                                     {10, 1},
+                                                     {12, 2},
+                                                     {16, 3},
+                                                     {24, 4},
+                                                     {40, 5},
+                                                     {72, 6},
+                                                     {136, 7},
+                                                     {264, 8}}};
 
 constexpr auto kLengthCodes = codesOfSizes<16>({3, 2, 3, 3, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 7, 7});
 

@@ -107,7 +107,8 @@ Result explode(const ReadFn& read, const WriteFn& write, ByteSpan workArea) {
         return kBadDictionarySize;
     }
 
-    // The output gathers in the window, whose start keeps the dictionary from one write to the next.
+    // The output gathers in the window, whose start keeps the dictionary from one write to the
+    // next.
     std::uint8_t* const window = workArea.data() + kInputRoom;
     const std::uint8_t* const full = workArea.data() + workArea.size() - kLongestMatch - kCopyStep;
     const std::uint8_t* unwritten = window;

@@ -47,7 +47,8 @@ TEST(Compression, WeAndAnIndependentReaderExpandWhatWeWrite) {
         rig::writeHostFile(folder.path() / "in", stream);
         const std::string command = strf("cd '%s' && dynamite in out", folder.path().string());
         ASSERT_EQ(std::system(command.c_str()), 0);
-        EXPECT_TRUE(rig::readHostFile(folder.path() / "out") == sample) << sample.size() << " bytes";
+        EXPECT_TRUE(rig::readHostFile(folder.path() / "out") == sample)
+            << sample.size() << " bytes";
     }
 }
 
