@@ -120,11 +120,11 @@ void showWaitBox(std::string_view first, std::optional<std::string_view> second)
 void closeWaitBox() { xCloseDialog(); }
 
 bool checkScenarioLocked(std::string_view what) {
-    const std::string_view name = gScenarioInfo.shortname;
-    if (!name.empty() && xFileExists(strf("scenario\\%s\\user.dat", name))) return false;
+    if (!isScenarioLocked()) return false;
     showMessage("Scenario is locked!", strf("You cannot edit %s!", what),
-                name.empty() ? "Create or load a scenario first, from the Scenario menu"
-                             : "Save As makes a copy that you can edit");
+                gScenarioInfo.shortname.empty()
+                    ? "Create or load a scenario first, from the Scenario menu"
+                    : "Save As makes a copy that you can edit");
     return true;
 }
 

@@ -1,13 +1,13 @@
 #include "content/screens/scenario_builder/builder_screens.h"
 
 #include "content/theme/theme.h"
+#include "scenario_builder/files/path_kinds.h"
 
 namespace content {
 
 void makeBuilderResources(const Medium& medium) {
     using namespace builder_screens;
-    constexpr int kPictsKind = 7;
-    Resources resources("DATA\\QKSCEN.FGI", "PICTS\\", kPictsKind);
+    Resources resources("DATA\\QKSCEN.FGI", "PICTS\\", builder::kPathPictures);
     addTheme(resources);
 
     addBoxes(resources);
