@@ -34,7 +34,11 @@ bool waitUntil(const FLICREC& flic, host::Time deadline) {
         const host::Time left = deadline - host::now();
         if (left <= host::Time::zero()) return true;
         xWakeWithin(left);
-        flic.interruptible ? xRest() : xSleep(left);
+        if (flic.interruptible) {
+            xRest();
+        } else if (!xSleep(left)) {
+            return false;
+        }
     }
 }
 
