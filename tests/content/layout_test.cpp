@@ -1,0 +1,36 @@
+#include <gmock/gmock.h>
+
+#include "content/theme/form.h"
+
+namespace content {
+namespace {
+
+constexpr Rect kRoom{20, 50, 60, 24};
+
+TEST(Layout, AFaultyOneFailsTheBuild) {
+    const std::pair<const char*, void (*)(Form&)> faults[] = {
+        {"id of its own", [](Form& form) { form.pad(1, kRoom), form.pad(1, kRoom); }},
+        {"no room for edit field 11",
+         [](Form& form) {
+             for (int id = 1; id <= 11; ++id) form.field(id, kRoom.origin(), 100, 9);
+         }},
+        {"button 1 lies outside", [](Form& form) { form.button(1, kRoom.moved(121, 0), "OK"); }},
+        {"does not fit a button", [](Form& form) { form.button(1, kRoom, "Much too long"); }},
+        {"pixels and has 60", [](Form& form) { form.label(kRoom, "Much too long"); }},
+        {"defined twice", [](Form& form) { form.finish(), form.finish(); }},
+        {"name a_name_of_twenty_ch. is too long",
+         [](Form& form) {
+             form.layout().resources().addFilePicture(1, "a_name_of_twenty_ch.", 0, 8, 8);
+         }},
+    };
+    for (const auto& [complaint, fault] : faults) {
+        Resources resources("TEST.FGI", "");
+        Form form(resources, {.id = 1, .width = 200, .height = 120});
+        const auto layOut = [&, fault = fault] { fault(form); };
+        EXPECT_THAT(layOut,
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(complaint)));
+    }
+}
+
+}  // namespace
+}  // namespace content
