@@ -9,6 +9,7 @@
 #include "content/sets/cities.h"
 #include "content/sets/shields.h"
 #include "content/sets/templates.h"
+#include "content/sets/terrain/terrain.h"
 #include "content/show/drivers.h"
 #include "content/theme/error_texts.h"
 #include "content/toolkit/medium.h"
@@ -32,7 +33,10 @@ constexpr Section kSections[] = {
     {"armies", makeArmySet},           {"cities", makeCities},        {"shields", makeShields},
     {"templates", makeTemplates},      {"random", makeRandomData},    {"markers", makeMarkers},
     {"drivers", makeSoundDrivers},     {"errors", makeErrorTexts},    {"armies", makeArmySet},
-    {"builder", makeBuilderResources},
+    {"builder", makeBuilderResources}, {"markers", makeMarkers},      {"drivers", makeSoundDrivers},
+    {"errors", makeErrorTexts},        {"armies", makeArmySet},       {"cities", makeCities},
+    {"terrain", makeTerrain},          {"shields", makeShields},      {"templates", makeTemplates},
+    {"random", makeRandomData},
 };
 
 }  // namespace

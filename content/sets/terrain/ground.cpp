@@ -1,0 +1,218 @@
+#include "content/sets/terrain/ground.h"
+
+#include <cmath>
+
+#include "content/sets/terrain/cover.h"
+
+namespace content {
+namespace {
+
+Point pointInside(Chance& chance, int margin) {
+    const int x = chance.between(margin, kTile - 1 - margin);
+    return {x, chance.between(margin, kTile - 1 - margin)};
+}
+
+void addTufts(Canvas& tile, const Land& land, int variant) {
+    Chance chance(variant + 100);
+    for (int i = 0; i < 13; ++i) {
+        const auto [x, y] = pointInside(chance, 2);
+        const bool pale = i % 3 == 0;
+        const int blade = land.ground.at(pale ? 1 : 0.33);
+        tile.set(x - 1, y - 1, blade);
+        tile.set(x + 1, y - 1 - i % 2, blade);
+        tile.set(x + 1, y - 1, blade);
+        tile.set(x, y, land.ground.at(pale ? 0.83 : 0.17));
+    }
+}
+
+void addDrifts(Canvas& tile, const Land& land, int variant) {
+    Chance chance(variant + 100);
+    for (int i = 0; i < 5; ++i) {
+        const auto [x, y] = pointInside(chance, 5);
+        const int reach = chance.between(2, 4);
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const int dy = dx * dx / 8;
+            tile.set(x + dx, y + dy - 1, land.ground.at(1));
+            tile.set(x + dx, y + dy, land.ground.at(dx > 0 && dx < reach ? 0.17 : 0.33));
+        }
+    }
+}
+
+void addCracks(Canvas& tile, const Land& land, int variant) {
+    Chance chance(variant + 100);
+    for (int i = 0; i < 3; ++i) {
+        const Point fork = pointInside(chance, 7);
+        for (const Point way : {Point{-2, -1}, Point{2, -1}, Point{0, 1}}) {
+            Point from = fork;
+            for (int leg = chance.between(1, 2); leg > 0; --leg) {
+                const Point bend{chance.between(-1, 1), way.y * chance.between(0, 1)};
+                const Point to = from + way + bend;
+                tile.line(from + Point{0, 1}, to + Point{0, 1}, land.ground.at(0.83));
+                tile.line(from, to, land.ground.at(0.17));
+                from = to;
+            }
+        }
+    }
+}
+
+// How far out to sea a pixel lies, in about pixels; negative on land.
+double seaward(int corners, int variant, int x, int y) {
+    const double cover = coverAt(corners, x + 0.5, y + 0.5);
+    // The two forms of a shore lie in neighbouring strips: one gets a cove, the other a headland.
+    const double headland = (variant / common::kTilesPerStrip % 2 != 0 ? 2.5 : -2.5) +
+                            4 * (whiteNoise(variant, 0, 20) - 0.5);
+    const double bays = headland * inwardness(x, y, 20) + 2.6 * tileNoise(x, y, 3, 21, variant) +
+                        0.9 * tileNoise(x, y, 7, 22, variant);
+    return 20 * cover + 3.5 + bays * (1 - cover * cover * cover * cover);
+}
+
+int seaColour(const Land& land, double depth, int variant, int x, int y) {
+    const double swell = tileNoise(x, y, 5, 23, variant);
+    if (depth < 1.3) return land.water.at(1);
+    if (std::abs(depth - 4.6 - swell) < 0.6 && tileNoise(x, y, 7, 24, variant) > -0.1) {
+        return land.water.at(0.86);
+    }
+    const double shallow = std::max(0.0, 1 - (depth + 2 * swell) / 21);
+    const double light = 0.143 + 0.6 * shallow * (0.4 + 0.6 * shallow);
+    return land.water.at(light + (ditherThreshold(x, y) - 0.5) * 0.07);
+}
+
+void addWaves(Canvas& tile, const Land& land, int corners, int variant) {
+    Chance chance(variant + 200);
+    for (int row = 0; row < 7; ++row) {
+        const int x = chance.between(4, kTile - 5);
+        const int y = 2 + row * 11 / 2 + chance.between(0, 2);
+        const int reach = chance.between(2, 4);
+        if (seaward(corners, variant, x, y) < 17) continue;
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const bool crest = std::abs(dx) < reach - 1;
+            tile.set(x + dx, y - crest, land.water.at(crest && row % 3 == 0 ? 0.43 : 0.29));
+            if (crest) tile.set(x + dx, y, land.water.at(0));
+        }
+    }
+}
+
+void addFloes(Canvas& tile, const Land& land, int corners, int variant) {
+    Chance chance(variant + 300);
+    for (int i = 0; i < 7; ++i) {
+        const auto [x, y] = pointInside(chance, 5);
+        const int reach = chance.between(2, 4);
+        const double depth = seaward(corners, variant, x, y);
+        if (depth < 7 || depth > 19) continue;
+        for (const int lift : {0, 1}) {
+            const int top = y - lift;
+            tile.fillPolygon({{x - reach, top},
+                              {x - 1, top - 2},
+                              {x + reach, top - 1},
+                              {x + reach - 1, top + 1},
+                              {x - 1, top + 2}},
+                             lift == 0 ? land.beach.at(0) : land.ground.at(0.67));
+        }
+    }
+}
+
+void addReeds(Canvas& tile, const Land& land, Point foot, Chance& chance) {
+    for (int lean = -1; lean <= 1; ++lean) {
+        const Point root = foot + Point{lean, 0};
+        const Point tip = root + Point{lean, -chance.between(2, 4) - (lean == 0)};
+        tile.line(root, tip, land.reeds.at(lean < 0 ? 0.67 : lean > 0 ? 0 : 0.33));
+        tile.set(tip.x, tip.y, lean == 0 ? land.bank.at(0.33) : land.reeds.at(1));
+    }
+}
+
+double poolDepth(Point at, Point middle, double size) {
+    const double dx = (at.x - middle.x) / (8 * size);
+    const double dy = (at.y - middle.y) / (4 * size);
+    return 1.4 * (1 - std::sqrt(dx * dx + dy * dy));
+}
+
+// Water where `wetness` is above 0, and soft ground around it.
+template <class Wetness>
+void addPools(Canvas& tile, const Land& land, Wetness wetness) {
+    tile.paint(kTileRect, [&](int x, int y) {
+        const double wet = wetness(x, y);
+        if (wet <= 0) {
+            const double light = 0.1 - wet * 0.75 + (whiteNoise(x, y, 31) - 0.5) * 0.7;
+            return light > 1.05 ? 0 : land.mire.at(light);
+        }
+        if (wetness(x, y - 1) <= 0) return land.pool.at(0);
+        if (wetness(x, y + 1) <= 0) return land.pool.at(0.8);
+        if (wetness(x, y - 2) <= 0 || wetness(x - 1, y) <= 0) return land.pool.at(0.2);
+        return land.pool.at(whiteNoise(x / 3, y, 32) > 0.93 ? 1 : 0.4 + wet * 0.3);
+    });
+}
+
+}  // namespace
+
+Canvas plainTile(const Land& land, int variant) {
+    Canvas tile = painted(kTile, kTile, [&](int x, int y) {
+        const double patches =
+            0.045 * tileNoise(x, y, 5, 11, variant) + 0.05 * tileNoise(x, y, 13, 12, variant);
+        return land.ground.at(land.openLight + patches + 0.15 * (whiteNoise(x, y, variant) - 0.5));
+    });
+    switch (land.climate) {
+        case Climate::kMild: addTufts(tile, land, variant); break;
+        case Climate::kFrozen: addDrifts(tile, land, variant); break;
+        case Climate::kSodden: addCracks(tile, land, variant); break;
+    }
+    return tile;
+}
+
+Canvas waterTile(const Land& land, int corners, int variant) {
+    const auto inland = [&](int x, int y) {
+        return seaward(corners, variant, x, y) < -6 - 3 * tileNoise(x, y, 4, 25, variant);
+    };
+    Canvas tile = plainTile(land, variant);
+    tile.paint(kTileRect, [&](int x, int y) {
+        const double depth = seaward(corners, variant, x, y);
+        if (depth >= 0) return seaColour(land, depth, variant, x, y);
+        if (inland(x, y)) {
+            if (!inland(x, y + 1) || !inland(x + 1, y)) return land.ground.at(0.17);
+            return inland(x, y - 1) && inland(x - 1, y) ? 0 : land.ground.at(1);
+        }
+        // Seen from the south, only a bank that faces that way shows its earth.
+        const double grit = whiteNoise(x, y, 26) - 0.5;
+        if (inland(x, y - 1)) return land.bank.at(0.3 + grit * 0.6);
+        if (inland(x, y - 2) || inland(x - 1, y)) return land.bank.at(0.85 + grit * 0.6);
+        return land.beach.at(std::min(0.85, 0.1 - depth * 0.28) + grit * 0.3);
+    });
+    addWaves(tile, land, corners, variant);
+    if (land.climate == Climate::kFrozen) addFloes(tile, land, corners, variant);
+    return tile;
+}
+
+Canvas marshTile(const Land& land, int variant) {
+    // Staggered pools hide the squares.
+    const Point layouts[2][4] = {{{12, 6}, {30, 15}, {10, 22}, {26, 33}},
+                                 {{27, 6}, {10, 14}, {29, 24}, {13, 33}}};
+    const auto wetness = [&](int x, int y) {
+        double wettest = -2;
+        for (const Point pool : layouts[variant % 2]) {
+            const double size = 0.55 + 0.95 * whiteNoise(pool.y, variant, 35);
+            wettest = std::max(wettest, poolDepth({x, y}, pool, size));
+        }
+        return wettest + 0.85 * tileNoise(x, y, 7, 33, variant) - 1.1 * (1 - inwardness(x, y, 3));
+    };
+    Canvas tile = plainTile(land, variant);
+    addPools(tile, land, wetness);
+    Chance chance(variant + 400);
+    for (int i = 0; i < 18; ++i) {
+        const Point foot{2 + (i * 14 + chance.between(0, 4)) % (kTile - 4), 5 + i * 2};
+        if (wetness(foot.x, foot.y) < -0.1) addReeds(tile, land, foot, chance);
+    }
+    return tile;
+}
+
+Canvas pondTile(const Land& land, int variant) {
+    Canvas tile = plainTile(land, variant);
+    addPools(tile, land, [variant](int x, int y) {
+        return poolDepth({x, y}, {19, 23}, 1.15) + 0.4 * tileNoise(x, y, 7, 34, variant);
+    });
+    Chance chance(variant + 400);
+    for (const Point foot : {Point{25, 20}, Point{28, 24}, Point{12, 27}}) {
+        addReeds(tile, land, foot, chance);
+    }
+    return tile;
+}
+
+}  // namespace content

@@ -1,0 +1,319 @@
+#include "content/sets/terrain/landmarks.h"
+
+#include "content/sets/terrain/cover.h"
+#include "content/sets/terrain/ground.h"
+#include "content/sets/terrain/props.h"
+#include "content/sets/terrain/ranges.h"
+#include "content/theme/palette.h"
+
+namespace content {
+namespace {
+
+// Digits are masonry from dark to light, a to e timber, g to i ivy, p to r gold, s a shadow.
+Canvas sprite(const Land& land, std::string_view grid) {
+    std::vector<std::pair<char, int>> legend{
+        {'a', kBrown[1]}, {'b', kBrown[4]}, {'c', kBrown[8]}, {'d', kBrown[11]},  {'e', kBrown[14]},
+        {'p', kFire[9]},  {'q', kFire[11]}, {'r', kFire[14]}, {'s', kCastShadow}, {'k', kGrey[0]},
+        {'w', kWhite},    {'v', kBlue[13]}, {'x', kFire[3]},  {'y', kFire[5]},
+    };
+    for (int i = 0; i <= 8; ++i) legend.emplace_back('0' + i, land.masonry.at(i / 8.0));
+    for (int i = 0; i < 3; ++i) legend.emplace_back('g' + i, land.otherLeaves.at(0.3 + i * 0.25));
+    return Canvas::fromGrid(grid, legend);
+}
+
+constexpr std::string_view kSignpost = R"(
+........aaa
+.......adcba
+..aaaaaaaaaaaaaaaa
+..aeeeeeeeeeeeeeeda
+..aedbbdbdbbbdbdddda
+..aedddddddddddddddca
+..aedbdbbbdbdbbdddca
+..accccccccccccccca
+...aaaaaaaaaaaaaaa
+.......abbba
+..aaaaaaaaaaaaaa
+.aeeeeeeeeeeeeda
+aeddbbdbbbdbbdca
+.addddddddddddca
+..acccccccccccca
+...aaaaaaaaaaaa
+.......abbba
+.......adcba
+.......adcba
+.......adcba
+.......adcba...sssss
+.....11adcba1sssssss
+....1761dcb1641sss
+...i1543h1153321s
+....h111ghg1111s
+)";
+
+constexpr std::string_view kTowerRuin = R"(
+.....111
+....18871
+....18761.111
+....1776118651
+....1565176541
+....1877666431
+....18767654321
+....17656543321
+....156554432211
+....1877665443231
+....18767k0543321.11
+....17657kk0432221431
+....15655kk0322123321
+....18777kk0443333221
+....18767888543232121
+....1765654544322221
+....15h55434332121121
+....18ih6766544333221
+....1hig7656543232121
+....17hg665444332222111
+....1ihg543433212112118711
+....hhg87766544333221877651
+....1ig6765000432321176566511
+....hg7666kkkk03222215544547611
+....1h5557kkkkk021121877676665411
+...hig8768kkkkk033221767566k56541
+...ihg7657kkkkk03212176665kk04431s
+...1hg6567kkkkk02222155454kk03h31ss
+...hg55458kkkkk0211g1776668865ih1sss
+...1877667kkkkk033hg176565h544hg1ssss
+..11765657k000k03ghg166544ig43g21sssss
+.1871554461233212g1111111hgg1111ssssss
+.16531111156665511sssssssssss1871ssss
+..111.ssss1444431ssss1871sss165531ss
+.......ssss11111sssss15531sss1111s
+......................111ss
+)";
+
+constexpr std::string_view kHallRuin = R"(
+..........1111
+........11888711
+......1188766571
+....11887655451
+..118876544q4451
+.18877777666666611
+.1343333333333343111
+.187778777787767766511
+.15656565656565545431
+..111111111111111111
+..188641.188641.18641.......11
+...1741...1741...1741......1871
+...1841...1841...1841......18641
+...1841...1841...1831.......1741
+...1841...1741...1841.......1841
+...1h41...1841...1841.......1831
+...ih41...1831...1741..11...1841
+...1ig1...1841...1841.1871..1741
+...hg41...1841...1841.1841..18h1
+...1ih1...1841...1841.1741..1ig1
+...hg41...1741...1841.1841..1hg1
+..11hg11111841111184111841111gh11
+..1ig6413388641338864138641388g41s
+.1876hg4466544466544466544665h4441ss
+.18777787777787777h777787777677651sss
+.1444344443444434ig44344443444g331ssss
+1877787777787777877778776111176651sssss
+1555455554555545555455541888614431sssss
+.11111111111111111111111176651111sssss
+...ssssssssssssss1871sss144431ssssss
+.................15531sss1111sss
+..................111ss
+)";
+
+constexpr std::string_view kTemple = R"(
+...............r
+..............rqp
+...............q
+.............bbpbb
+...........bbrrqqpbb
+..........brrrqqqqppb
+.........brwrqqqqqppcb
+........brrrqqqqqpppccb
+........brrqqqqqqpppccb
+........bqqqqqqqpppcccb
+.......11111111111111111
+.......18887777666554431
+.......187k77k66k55k4431
+.....111111111111111111111
+...1188888888888888877776611
+.1188777777776qq66666665555411
+.1333333333333333333333333331
+.1887877877877877877677676651
+..11111111111111111111111111
+..1874018740kkkkkkk1874018741
+...1841.1841kkkkkkk.1841.1841
+...184101841kkkpkkk0184101841
+...184101841kkprpkk0184101841
+...184101841kkkqkkk0184101841s
+...184101841kk565kk0184101841ss
+...184101841kk343kk0184101841sss
+..1886418864122222218864188641sss
+.18888888888xyyyyyx88777777651ssss
+.14444444444xxxxxxx44444333331ssss
+188888888888xyyyyyx8877777776651sss
+155555555555xxxxxxx5554444444331sss
+.111111111111111111111111111111sss
+...ssssssssssssssssssssssssssssss
+)";
+
+constexpr std::string_view kStandingStones = R"(
+....11111111111
+...1887877766541
+...1554544433321
+....11111111111
+....1861..17641.....11
+....1751..17531....1861
+....18641.16531....17531
+....17531.17431s...17431
+....16h31s16421ss..16421s
+.11.1ig21s15321sss.15h21ss
+1871.111sss111sss...111sss
+16531ssssssssss
+.111ss
+)";
+
+constexpr std::string_view kFallenLog = R"(
+..aaaaa
+.aedeeda
+.adecdca
+.abddcba.......aa
+.acbbbaas..aaaacaaaaaaa
+acbcbabaa.aedaccdcihccba
+.aaaaaaassadcabcbbbgbbbas
+...sssss..adeababbabbaass
+...........aaaaaaaaaaass
+............sssssssssss
+)";
+
+constexpr std::string_view kCamp = R"(
+........b.b
+.........a
+........aea
+.......aeeca
+......aeedcca
+.....aeeddccba
+....aeyydaxxxba
+...aeeddakaccbba.......q
+..aeeddakkkacbbbas....qrp
+.aeedddakkkaccbbbass..prqy
+.adddcakkkkkacbbbasss1ypqx1
+..aaaaaaaaaaaaaaasss16abba41
+....sssssssssssssss..153521s
+)";
+
+constexpr std::string_view kAnchor = R"(
+........kkkk
+.......kwwwvk
+......kwvkkwvk
+......kwvkkwvk
+.......kwwwvk
+....kkkkkwvkkkkk
+...krqqqqqqqqqqpk
+...kqpppppppppppk
+....kkkkkwvkkkkk
+........kwvk
+..k.....kwvk.....k
+.kwk....kwvk....kwk
+kwwwk...kwvk...kwwvk
+kwwvvk..kwvk..kwwvvk
+.kwvk...kwvk...kwvk
+.kwwvk..kwvk..kwwvk
+..kwwwkkkwvkkkwwvk
+...kvwwwwwwwwwwvk
+....kkvvwwwwvvkk
+......kkkvvkkk
+.........kk
+)";
+
+constexpr std::string_view kSkiff = R"(
+aa........................aa
+ada......................ada
+.adaaaaaaaaaaaaaaaaaaaaaadba
+.aeebbbcbbbbbcbbbbbcbbbedba
+..adeeeeeeeeeeeeeeeeeeedcba
+..acdyycddqqcddyycddqqccba
+...abccccccccccccccccbbba
+.wvvaaaaaaaaaaaaaaaaaaaavvw
+...vwwv..vwwwv..vwwv..vww
+)";
+
+Canvas onPlain(const Land& land, std::string_view grid, int variant) {
+    Canvas tile = plainTile(land, variant);
+    const Canvas prop = sprite(land, grid);
+    stand(tile, land, prop, {(kTile - prop.width() + 1) / 2, (kTile - prop.height()) / 2});
+    return tile;
+}
+
+void addFlowers(Canvas& tile, const Land& land) {
+    Chance chance(61);
+    for (int i = 0; i < 16; ++i) {
+        const int x = 4 + i * 2;
+        const int y = 7 + i * 11 % 24 + chance.between(0, 3);
+        tile.set(x, y + 1, land.reeds.at(0));
+        tile.fill({x, y - i % 2, 2, 1 + i % 2}, land.blossom.at(i % 4 / 3.0));
+    }
+}
+
+}  // namespace
+
+Canvas ornamentTile(const Land& land, int ornament) {
+    enum { kFlowers, kBoulders, kBushes, kLoneTree, kPond, kStones, kLog };
+    const int variant = 500 + ornament;
+    Canvas tile = plainTile(land, variant);
+    switch (ornament) {
+        case kFlowers: addFlowers(tile, land); return tile;
+        case kBoulders:
+            stand(tile, land, boulder(land, 14, 11, 1), {10, 13});
+            stand(tile, land, boulder(land, 9, 7, 2), {21, 20});
+            stand(tile, land, boulder(land, 7, 6, 3), {8, 25});
+            return tile;
+        case kBushes:
+            stand(tile, land, bush(land, 13, 11, 1), {19, 9});
+            stand(tile, land, bush(land, 11, 9, 2), {7, 19});
+            stand(tile, land, bush(land, 10, 8, 3), {22, 25});
+            return tile;
+        case kLoneTree: stand(tile, land, tree(land, 19, 22, 3), {11, 8}); return tile;
+        case kPond: return pondTile(land, variant);
+        case kStones: return onPlain(land, kStandingStones, variant);
+        case kLog: return onPlain(land, kFallenLog, variant);
+        default: return onPlain(land, kCamp, variant);
+    }
+}
+
+Canvas signpostTile(const Land& land) { return onPlain(land, kSignpost, 510); }
+Canvas towerRuinTile(const Land& land) { return onPlain(land, kTowerRuin, 511); }
+Canvas hallRuinTile(const Land& land) { return onPlain(land, kHallRuin, 512); }
+Canvas templeTile(const Land& land) { return onPlain(land, kTemple, 513); }
+
+Canvas portMark() {
+    Canvas mark(kTile, kTile);
+    mark.draw(sprite(lands().front(), kAnchor), {10, 9});
+    return mark;
+}
+
+Canvas smallPictures(const Land& land) {
+    constexpr Rect kPatch{0, 0, 32, 10};
+    constexpr int kPatchesPerTile = 3;
+    const Canvas grounds[] = {plainTile(land, 0), woodsTile(land, kAllCorners, 0),
+                              hillsTile(land, kAllCorners, 0), marshTile(land, 0),
+                              waterTile(land, kAllCorners, 0)};
+    Canvas oval(kPatch.w, kPatch.h);
+    oval.fillEllipse(kPatch.grown(-1), kWhite);
+
+    Canvas pictures(2 * kTile, kTile);
+    for (int i = 0; const Canvas& ground : grounds) {
+        Canvas patch = painted(kPatch.w, kPatch.h, [&](int x, int y) {
+            return oval.get(x, y) != 0 ? ground.get(x + 4, y + 8) : 0;
+        });
+        patch.outline(land.bank.at(0));
+        pictures.draw(patch, {i / kPatchesPerTile * kTile, i % kPatchesPerTile * kPatch.h});
+        ++i;
+    }
+    pictures.draw(sprite(land, kSkiff), {kTile, 31});
+    return pictures;
+}
+
+}  // namespace content

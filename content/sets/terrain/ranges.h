@@ -1,0 +1,15 @@
+// The tiles of woods, hills and mountains. With no corner covered, a lone copse or hill.
+#pragma once
+
+#include "content/sets/terrain/land.h"
+#include "content/toolkit/canvas.h"
+
+namespace content {
+
+Canvas woodsTile(const Land& land, int corners, int variant);
+Canvas hillsTile(const Land& land, int corners, int variant);
+
+// Hills count mountains as their own, so what the corners leave uncovered is full hills.
+Canvas mountainsTile(const Land& land, int corners, int variant, bool odd);
+
+}  // namespace content
