@@ -12,7 +12,6 @@ namespace {
 
 using Kind = host::Input::Kind;
 
-constexpr int kReleaseBit = 0x80;
 constexpr int kLetters = 26;
 
 // The driver's own pointer, until a program sets one.
@@ -34,11 +33,11 @@ struct Mouse {
 
 Mouse l_mouse;
 dos::Handler l_slowHandler = nullptr;  // set while the fast one is in its place
-std::bitset<kReleaseBit> l_keysDown;
+std::bitset<dos::kKeyReleased> l_keysDown;
 
 void fastHandler(dos::Registers&) {
     const int port = dos::keyboard().port;
-    l_keysDown[port & (kReleaseBit - 1)] = !(port & kReleaseBit);
+    l_keysDown[port & (dos::kKeyReleased - 1)] = !(port & dos::kKeyReleased);
 }
 
 // The handlers make the control code themselves, since a hook may take the Ctrl away first.
@@ -51,7 +50,7 @@ int characterWithoutCtrl(const host::Input& key) {
 }
 
 void deliverKey(const host::Input& key) {
-    dos::keyboard().port = key.kind == Kind::KeyUp ? key.scan | kReleaseBit : key.scan;
+    dos::keyboard().port = key.kind == Kind::KeyUp ? key.scan | dos::kKeyReleased : key.scan;
     dos::keyboard().ascii = characterWithoutCtrl(key);
     dos::interrupt(dos::kKeyboardVector);
 }
@@ -131,7 +130,7 @@ void fg_kbinit(bool fast) {
     }
 }
 
-bool fg_kbtest(int scan) { return scan >= 0 && scan < kReleaseBit && l_keysDown[scan]; }
+bool fg_kbtest(int scan) { return scan >= 0 && scan < dos::kKeyReleased && l_keysDown[scan]; }
 
 void fg_intkey(int& ascii, int& aux) {
     dos::Keystroke key;

@@ -1,0 +1,101 @@
+#include "tests/window/desktop.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include "platform/base/text.h"
+
+namespace rig {
+namespace {
+
+// Windows come and go while they are being asked about.
+int ignoreError(Display*, XErrorEvent*) { return 0; }
+
+XWindowAttributes attributesOf(Display* connection, Window window) {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(connection, window, &attributes);
+    return attributes;
+}
+
+}  // namespace
+
+Desktop::Desktop(int width, int height)
+    : server_({"Xvfb", "-displayfd", "1", "-screen", "0", strf("%dx%dx24", width, height),
+               "-nolisten", "tcp", "-noreset"}) {
+    if (eventually([this] { return server_.output().ends_with('\n'); })) {
+        name_ = strf(":%d", std::stoi(server_.output()));
+        connection_ = XOpenDisplay(name_.c_str());
+    }
+    if (!connection_) throw std::runtime_error("Xvfb did not start: " + server_.errors());
+    XSetErrorHandler(ignoreError);
+}
+
+Desktop::~Desktop() {
+    program_.reset();
+    XCloseDisplay(connection_);
+}
+
+Process& Desktop::start(std::vector<std::string> command, const std::filesystem::path& folder,
+                        std::vector<std::string> environment) {
+    environment.insert(environment.begin(),
+                       {"DISPLAY=" + name_, "WAYLAND_DISPLAY", "XMODIFIERS", "SDL_VIDEODRIVER",
+                        "SDL_AUDIODRIVER=none", "QK_DRIVES"});
+    program_ = std::make_unique<Process>(std::move(command), folder, environment);
+    if (!eventually([this] { return window() != None; })) {
+        throw std::runtime_error("no window: " + program_->output() + program_->errors());
+    }
+    return *program_;
+}
+
+void Desktop::run(const std::string& command) const {
+    Process shell({"sh", "-c", command}, ".", {"DISPLAY=" + name_, "LC_ALL=C.UTF-8"});
+    if (shell.finish() != 0) throw std::runtime_error(command + ": " + shell.errors());
+}
+
+void Desktop::click(Point at) const { run(strf("xdotool mousemove %d %d click 1", at.x, at.y)); }
+
+std::uint32_t Desktop::colourAt(Point at) const {
+    XImage* image = XGetImage(connection_, DefaultRootWindow(connection_), at.x, at.y, 1, 1,
+                              AllPlanes, ZPixmap);
+    if (!image) throw std::out_of_range("the point is not on the desktop");
+    const auto colour = static_cast<std::uint32_t>(XGetPixel(image, 0, 0) & 0xFFFFFF);
+    XDestroyImage(image);
+    return colour;
+}
+
+Rect Desktop::windowArea() const {
+    const XWindowAttributes attributes = attributesOf(connection_, window());
+    return {attributes.x, attributes.y, attributes.width, attributes.height};
+}
+
+void Desktop::resizeWindow(Rect area) const {
+    XMoveResizeWindow(connection_, window(), area.x, area.y, area.w, area.h);
+    XSync(connection_, False);
+}
+
+void Desktop::closeWindow() const {
+    XEvent event{.xclient = {.type = ClientMessage,
+                             .window = window(),
+                             .message_type = XInternAtom(connection_, "WM_PROTOCOLS", False),
+                             .format = 32}};
+    event.xclient.data.l[0] =
+        static_cast<long>(XInternAtom(connection_, "WM_DELETE_WINDOW", False));
+    XSendEvent(connection_, event.xclient.window, False, NoEventMask, &event);
+    XSync(connection_, False);
+}
+
+Window Desktop::window() const {
+    Window root = DefaultRootWindow(connection_);
+    Window parent = None;
+    Window* children = nullptr;
+    unsigned count = 0;
+    XQueryTree(connection_, root, &root, &parent, &children, &count);
+    const Window* shown = std::find_if(children, children + count, [this](Window child) {
+        return attributesOf(connection_, child).map_state == IsViewable;
+    });
+    const Window found = shown == children + count ? None : *shown;
+    XFree(children);
+    return found;
+}
+
+}  // namespace rig

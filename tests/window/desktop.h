@@ -1,0 +1,45 @@
+// A private X display, on which a real program is driven from outside as a person drives it.
+#pragma once
+
+#include <memory>
+
+#include "platform/base/geometry.h"
+#include "tests/window/process.h"
+
+struct _XDisplay;
+
+namespace rig {
+
+class Desktop {
+public:
+    // On a desktop of the screen's size the window fills it, so that their coordinates agree.
+    explicit Desktop(int width = 640, int height = 480);
+    ~Desktop();
+
+    // Starts a program in a folder and waits until its window is up.
+    Process& start(std::vector<std::string> command, const std::filesystem::path& folder,
+                   std::vector<std::string> environment = {});
+
+    // Runs a shell command on this display, such as "xdotool key alt+F10".
+    void run(const std::string& command) const;
+
+    // Points count from the desktop's corner.
+    void click(Point at) const;
+    std::uint32_t colourAt(Point at) const;  // 0xRRGGBB
+
+    Rect windowArea() const;
+    void resizeWindow(Rect area) const;
+
+    // As the close box does.
+    void closeWindow() const;
+
+private:
+    unsigned long window() const;
+
+    Process server_;
+    std::string name_;
+    _XDisplay* connection_ = nullptr;
+    std::unique_ptr<Process> program_;
+};
+
+}  // namespace rig
