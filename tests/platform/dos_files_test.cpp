@@ -1,0 +1,272 @@
+#include <gmock/gmock.h>
+
+#include "platform/dos/faults.h"
+#include "platform/dos/files.h"
+#include "tests/support/folders.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Holds "c" as drive C: with "c/game" as the current folder, "disc" as a CD in D:, and "secret".
+class DosFiles : public testing::Test {
+protected:
+    DosFiles() {
+        fs::create_directories(host("c/game"));
+        put("disc/DATA.DAT", "disc");
+        put("secret", "secret");
+        EXPECT_EQ(dos::mount("C:fixed=..;D:cd=../../disc", host("c/game").string()), std::nullopt);
+    }
+
+    fs::path host(std::string_view path) const { return folder_.path() / path; }
+    rig::FolderContents everything() const { return rig::contentsOf(folder_.path()); }
+    void put(std::string_view path, std::string_view text) const {
+        rig::writeHostFile(host(path), textBytes(text));
+    }
+
+    static bool save(std::string_view path, std::string_view text) {
+        return dos::saveFile(path, textBytes(text));
+    }
+    static std::optional<std::string> load(std::string_view path) {
+        const std::optional<Bytes> bytes = dos::loadFile(path);
+        return bytes ? std::optional(std::string(bytesText(*bytes))) : std::nullopt;
+    }
+    static Names found(std::string_view pattern, int attributes = dos::kFilesOnly) {
+        Names names;
+        for (const dos::Entry& entry : dos::find(pattern, attributes)) names.push_back(entry.name);
+        return names;
+    }
+
+    // Replaces, adds and deletes files, and makes and removes folders.
+    void putTwoSets() const {
+        put("c/game/SET/A.DAT", "old a");
+        put("c/game/SET/B.DAT", "old b");
+        put("c/game/GONE/SUB/C.DAT", "old c");
+    }
+    static void changeTheSets() {
+        save("set\\a.dat", "new a");
+        dos::remove("set\\b.dat");
+        dos::remove("gone\\sub\\c.dat");
+        EXPECT_TRUE(dos::removeFolder("gone\\sub"));
+        EXPECT_TRUE(dos::removeFolder("gone"));
+        EXPECT_TRUE(dos::makeFolder("new"));
+        save("new\\d.dat", "new d");
+        save("last.dat", "new last");
+    }
+
+private:
+    rig::TemporaryFolder folder_;
+};
+
+TEST_F(DosFiles, AMalformedDescriptionIsRefusedAndTheMountsStay) {
+    for (const char* drives : {"D", "D:cd", "D:cd=", "D=cd:/x", "1:cd=/x", "D:tape=/x", "DD:cd=/x",
+                               "D:cd=/x;d:ram=/y", "C:fixed=/nowhere"}) {
+        EXPECT_NE(dos::mount(drives, host("c").string()), std::nullopt) << drives;
+    }
+    EXPECT_EQ(dos::currentFolder(), "C:\\GAME");
+}
+
+TEST_F(DosFiles, TheCurrentFolderLiesInTheDeepestMountOrIsTheRootOfC) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "C:\\"},
+        {"e:network=../..;", "E:\\C\\GAME"},
+        {"E:fixed=../..;F:subst=.", "F:\\"},
+        {"E:fixed=../gam", "C:\\"},
+    };
+    for (const auto& [drives, current] : cases) {
+        EXPECT_EQ(dos::mount(drives, host("c/game").string()), std::nullopt);
+        EXPECT_EQ(dos::currentFolder(), current) << drives;
+    }
+}
+
+TEST_F(DosFiles, NamesMatchInAnyCaseAndAreCreatedInUpperCase) {
+    put("c/game/Army/mixed.Dat", "old");
+    put("c/GAME/ARMY/MIXED.DAT", "not the current folder");
+    for (const char* path : {"army\\mixed.dat", "ARMY/MIXED.DAT", "c:army\\.\\\\mixed.dat",
+                             "\\game\\army.\\mixed.dat", "C:\\..\\..\\GAME\\army\\mixed.dat"}) {
+        EXPECT_EQ(load(path), "old") << path;
+    }
+    EXPECT_TRUE(save("army\\mixed.dat", "new"));
+    EXPECT_TRUE(save("army\\a long name.text", "long"));
+    EXPECT_THAT(rig::differences({}, rig::contentsOf(host("c/game/Army"))),
+                ElementsAre("A LONG NAME.TEXT", "mixed.Dat"));
+    EXPECT_TRUE(dos::isSamePlace("army", "C:\\GAME\\ARMY\\"));
+    EXPECT_FALSE(dos::isSamePlace("army\\none", "army\\none"));
+}
+
+TEST_F(DosFiles, NoPathLeavesItsDrive) {
+    fs::create_symlink(host("secret"), host("c/game/FILE"));
+    fs::create_symlink(host("nothing"), host("c/game/DANGLING"));
+    fs::create_directory_symlink("../..", host("c/game/UP"));
+    for (const std::string& path :
+         Names{"..\\..\\secret", "../../secret", "D:..\\secret", "...\\secret", ".. \\.. \\secret",
+               host("secret"), "file", "up\\secret", "E:secret", std::string("..\0\\secret", 10)}) {
+        EXPECT_EQ(load(path), std::nullopt) << path;
+        EXPECT_FALSE(dos::remove(path)) << path;
+    }
+    for (const char* path : {"file", "dangling", "up\\secret", "up\\new"}) {
+        EXPECT_FALSE(save(path, "lost")) << path;
+        EXPECT_FALSE(dos::makeFolder(path)) << path;
+    }
+    EXPECT_THAT(found("*.*"), IsEmpty());
+    EXPECT_THAT(found("up\\*.*"), IsEmpty());
+
+    EXPECT_TRUE(save("..\\..\\..\\secret", "inside"));
+    fs::create_symlink("../SECRET", host("c/game/NEAR"));
+    EXPECT_EQ(load("near"), "inside");
+    EXPECT_EQ(bytesText(rig::readHostFile(host("secret"))), "secret");
+}
+
+TEST_F(DosFiles, NothingWritesToACdEvenThroughAnotherDrive) {
+    fs::create_directories(host("disc/EMPTY"));
+    ASSERT_EQ(dos::mount("C:fixed=.;D:cd=disc", host("").string()), std::nullopt);
+    const rig::FolderContents before = everything();
+    for (const std::string disc : {"D:\\", "C:\\DISC\\"}) {
+        EXPECT_EQ(load(disc + "data.dat"), "disc");
+        EXPECT_FALSE(save(disc + "data.dat", "x"));
+        EXPECT_FALSE(save(disc + "new.tmp", "x"));
+        EXPECT_FALSE(dos::remove(disc + "data.dat"));
+        EXPECT_FALSE(dos::makeFolder(disc + "new"));
+        EXPECT_FALSE(dos::removeFolder(disc + "empty"));
+    }
+    EXPECT_EQ(everything(), before);
+}
+
+TEST_F(DosFiles, SearchesFollowDosWildcards) {
+    for (const char* name : {"b.dat", "B.DAT", "AB.DAT", "A.DA", "PLAIN", "SUB/X", "DOT.DIR/X",
+                             "TOOLONGNAME.DAT", "A.DATA", "A B.DAT", ".hidden"}) {
+        put(std::string("c/game/") + name, "12345");
+    }
+    const std::tuple<const char*, int, Names> cases[] = {
+        {"*.*", dos::kFilesOnly, {"A.DA", "AB.DAT", "B.DAT", "PLAIN"}},
+        {"*.dat", dos::kFilesOnly, {"AB.DAT", "B.DAT"}},
+        {"a?.da?", dos::kFilesOnly, {"A.DA", "AB.DAT"}},
+        {"a*z.*", dos::kFilesOnly, {"A.DA", "AB.DAT"}},
+        {"*", dos::kFilesOnly, {"PLAIN"}},
+        {"*.", dos::kFolderAttribute, {".", "..", "PLAIN", "SUB"}},
+        {"\\*.*", dos::kFolderAttribute, {"GAME"}},
+        {"d:*.*", dos::kFolderAttribute, {"DATA.DAT"}},
+        {"plain\\*.*", dos::kFolderAttribute, {}},
+    };
+    for (const auto& [pattern, attributes, names] : cases) {
+        EXPECT_EQ(found(pattern, attributes), names) << pattern;
+    }
+    EXPECT_EQ(dos::find("b.dat", dos::kFilesOnly).at(0).size, 5);
+}
+
+TEST_F(DosFiles, ReadsOfEverySizeAndSeeksAgreeWithTheFile) {
+    Bytes data(70001);
+    for (std::size_t i = 0; i < data.size(); ++i) data[i] = i % 251;
+    ASSERT_TRUE(dos::saveFile("data", data));
+
+    const int file = dos::open("data", dos::kOpenRead);
+    const std::pair<int, int> reads[] = {{0, 1},     {16380, 10}, {5, 40000},  {3, 3},
+                                         {69990, 99}, {70001, 1},  {90000, 10}};
+    for (const auto& [at, size] : reads) {
+        Bytes got(size);
+        EXPECT_EQ(dos::seek(file, at - 70001, dos::kFromEnd), at);
+        got.resize(dos::read(file, got));
+        EXPECT_EQ(bytesText(got), bytesText(data).substr(std::min(at, 70001), size)) << at;
+    }
+    EXPECT_EQ(dos::seek(file, -1, dos::kFromStart), -1);
+    EXPECT_EQ(dos::write(file, data), -1);
+    EXPECT_TRUE(dos::close(file));
+    EXPECT_FALSE(dos::close(file));
+}
+
+TEST_F(DosFiles, TheOldFileStandsUntilASuccessfulClose) {
+    put("c/game/A.DAT", "old");
+    const rig::FolderContents before = everything();
+    for (int step = 1; step <= 3; ++step) {
+        dos::faults::failWriteStep(step);
+        EXPECT_FALSE(save("a.dat", "new"));
+        EXPECT_EQ(everything(), before) << step;
+    }
+
+    const int file = dos::open("a.dat", dos::kOpenCreate);
+    dos::write(file, textBytes("now"));
+    dos::seek(file, -2, dos::kFromHere);
+    dos::write(file, textBytes("e"));
+    EXPECT_EQ(load("a.dat"), "old");
+    EXPECT_THAT(found("*.*"), ElementsAre("A.DAT"));
+    EXPECT_TRUE(dos::close(file));
+    EXPECT_EQ(load("a.dat"), "new");
+}
+
+TEST_F(DosFiles, WhatAKilledProgramLeftDoesNotKeepAFolder) {
+    put("c/game/SET/A.DAT", "a");
+    dos::open("set\\b.dat", dos::kOpenCreate);
+    EXPECT_FALSE(dos::removeFolder("set"));
+    EXPECT_TRUE(dos::remove("set\\a.dat"));
+    EXPECT_TRUE(dos::removeFolder("set"));
+    EXPECT_THAT(rig::contentsOf(host("c/game")), IsEmpty());
+}
+
+TEST_F(DosFiles, ATransactionHappensWhollyOrNotAtAll) {
+    putTwoSets();
+    const rig::FolderContents before = everything();
+    for (int step = 1;; ++step) {
+        dos::faults::failWriteStep(step);
+        dos::Transaction transaction;
+        changeTheSets();
+        const bool committed = transaction.commit();
+        ASSERT_NE(committed, dos::faults::writeStepFailed());
+        if (committed) break;
+        ASSERT_EQ(everything(), before) << step;
+        EXPECT_EQ(transaction.failedPath(),
+                  Names({"set\\a.dat", "new\\d.dat", "last.dat"}).at((step - 1) / 3));
+    }
+    EXPECT_THAT(rig::differences({}, rig::contentsOf(host("c/game"))),
+                ElementsAre("LAST.DAT", "NEW/", "NEW/D.DAT", "SET/", "SET/A.DAT"));
+    EXPECT_EQ(load("set\\a.dat"), "new a");
+}
+
+TEST_F(DosFiles, ACommitThatFailsMidwayIsRolledBack) {
+    putTwoSets();
+    const rig::FolderContents before = everything();
+    dos::Transaction transaction;
+    changeTheSets();
+    fs::create_directory(host("c/game/LAST.DAT"));
+
+    EXPECT_FALSE(transaction.commit());
+    EXPECT_EQ(transaction.failedPath(), "last.dat");
+    EXPECT_THAT(rig::differences(before, everything()), ElementsAre("c/game/LAST.DAT/"));
+}
+
+TEST_F(DosFiles, OpenSeesHeldChangesAndAnAbandonedTransactionLeavesOnlyScratchFiles) {
+    putTwoSets();
+    const rig::FolderContents before = everything();
+    {
+        dos::Transaction transaction;
+        changeTheSets();
+        EXPECT_EQ(load("set\\a.dat"), "new a");
+        EXPECT_EQ(load("set\\b.dat"), std::nullopt);
+        EXPECT_THAT(found("set\\*.*"), ElementsAre("A.DAT", "B.DAT"));
+        EXPECT_FALSE(dos::isFolder("gone"));
+        EXPECT_FALSE(dos::removeFolder("new"));
+        EXPECT_TRUE(dos::makeFolder("gone"));
+        EXPECT_TRUE(save("zip.tmp", "scratch"));
+    }
+    EXPECT_THAT(rig::differences(before, everything()), ElementsAre("c/game/ZIP.TMP"));
+}
+
+TEST_F(DosFiles, AnInnerTransactionJoinsTheOuterOne) {
+    for (const bool innerCommits : {false, true}) {
+        dos::Transaction outer;
+        {
+            dos::Transaction inner;
+            save("a.dat", "a");
+            if (innerCommits) {
+                EXPECT_TRUE(inner.commit());
+            }
+        }
+        EXPECT_THAT(found("*.*"), IsEmpty());
+        EXPECT_EQ(outer.commit(), innerCommits);
+        EXPECT_EQ(load("a.dat").has_value(), innerCommits);
+    }
+}
+
+}  // namespace
