@@ -24,4 +24,6 @@ function(qk_program folder binary)
   target_link_libraries(${folder}_main PRIVATE ${folder} host_sdl)
   set_target_properties(${folder}_main PROPERTIES
     OUTPUT_NAME ${binary} RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
+  add_dependencies(programs ${folder}_main)
+  set_property(GLOBAL APPEND PROPERTY QK_PROGRAMS ${folder})
 endfunction()

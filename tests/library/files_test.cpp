@@ -92,7 +92,8 @@ TEST_F(Files, AFailedCopyIsReportedAndLeavesTheOldTarget) {
 TEST_F(Files, FilesGoIntoAndComeOutOfAnOpenOne) {
     writeText("A", "first");
     xFile pack("pack", kOpenCreate);
-    EXPECT_TRUE(pack.write(textBytes("12")) && xFileFile2Handle("a", pack.handle()) && pack.close());
+    EXPECT_TRUE(pack.write(textBytes("12")) && xFileFile2Handle("a", pack.handle()) &&
+                pack.close());
 
     const xFile packed("pack");
     xFileSeek(packed.handle(), 2, kFromStart);

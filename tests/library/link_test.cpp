@@ -77,8 +77,9 @@ TEST(Link, FramesOfAnImpossibleLengthAreRefused) {
     ASSERT_EQ(startLink(), kNoError);
     EXPECT_FALSE(xSendData(1, Bytes(kMaxFrameData + 1)));
     xCommSeedDice(1);
-    for (const Bytes& bytes : {Bytes{3, 1, 1}, Bytes{200, 1, 1, 0, 1, 0}, Bytes{6, 1, 1, 0, 1, 0, 0},
-                               Bytes{7, 1, 0, 0, 1, 0, 9}, Bytes(300, 44)}) {
+    for (const Bytes& bytes :
+         {Bytes{3, 1, 1}, Bytes{200, 1, 1, 0, 1, 0}, Bytes{6, 1, 1, 0, 1, 0, 0},
+          Bytes{7, 1, 0, 0, 1, 0, 9}, Bytes(300, 44)}) {
         multip::broadcast(bytes);
         xCommUpdate();
     }

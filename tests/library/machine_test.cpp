@@ -10,12 +10,12 @@ namespace {
 
 TEST(Machine, TheClockIsRoundedAndSnappedToAUsualOne) {
     const std::tuple<int, int, const char*> cases[] = {
-        {4, 703, "486/33"},      // 32.6
-        {4, 730, "486/33"},      // 31.4
-        {4, 818, "486/28"},      // 28.0
-        {3, 1167, "386/16"},     // 18.0, as near to 20
-        {0, 28800, "8086/5"},    // 4.77
-        {5, 179, "Pentium-133"}, // 133.3
+        {4, 703, "486/33"},       // 32.6
+        {4, 730, "486/33"},       // 31.4
+        {4, 818, "486/28"},       // 28.0
+        {3, 1167, "386/16"},      // 18.0, as near to 20
+        {0, 28800, "8086/5"},     // 4.77
+        {5, 179, "Pentium-133"},  // 133.3
         {6, 100, "Unknown"},
     };
     for (const auto& [family, ticks, name] : cases) {

@@ -79,7 +79,8 @@ TEST(Blocks, TwoShareTheFrameAndAPopBringsBackWhatWasPushed) {
 }
 
 TEST(Blocks, AFailurePrintsOneLineAndChangesNothing) {
-    const auto expectFailure = [](auto attempt, const std::string& module, const std::string& text) {
+    const auto expectFailure = [](auto attempt, const std::string& module,
+                                  const std::string& text) {
         EXPECT_EQ(printedBy([&] { EXPECT_FALSE(attempt()); }),
                   "MODULE:(" + module + ")  EMM ERROR: " + text + "\n");
     };

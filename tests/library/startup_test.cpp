@@ -92,7 +92,8 @@ TEST_F(Startup, AFailedStepIsReportedWithTheMachineAsItWas) {
             spoil();
             const auto [status, printed] = run();
             EXPECT_EQ(status, kExitFailure);
-            EXPECT_THAT(printed, testing::EndsWith(strf("ERROR:%d\n*** text %d ***\n", error, error)));
+            EXPECT_THAT(printed,
+                        testing::EndsWith(strf("ERROR:%d\n*** text %d ***\n", error, error)));
             EXPECT_EQ(l_steps, "");
             expectClosed();
         });

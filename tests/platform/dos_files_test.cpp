@@ -163,7 +163,7 @@ TEST_F(DosFiles, ReadsOfEverySizeAndSeeksAgreeWithTheFile) {
     ASSERT_TRUE(dos::saveFile("data", data));
 
     const int file = dos::open("data", dos::kOpenRead);
-    const std::pair<int, int> reads[] = {{0, 1},     {16380, 10}, {5, 40000},  {3, 3},
+    const std::pair<int, int> reads[] = {{0, 1},      {16380, 10}, {5, 40000}, {3, 3},
                                          {69990, 99}, {70001, 1},  {90000, 10}};
     for (const auto& [at, size] : reads) {
         Bytes got(size);
