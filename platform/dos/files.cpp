@@ -12,6 +12,7 @@
 #include "platform/base/text.h"
 #include "platform/dos/changes.h"
 #include "platform/dos/faults.h"
+#include "platform/host/host.h"
 
 namespace dos {
 namespace {
@@ -140,6 +141,7 @@ bool finish(const OpenFile& file) {
 }  // namespace
 
 int open(std::string_view path, int mode) {
+    host::presentIfDue();  // a wait box is often followed by nothing but work on files
     if (mode != kOpenCreate) return mode == kOpenRead ? openToRead(path) : kFailed;
     const int handle = create(path);
     if (handle < 0) noteFailure(path);

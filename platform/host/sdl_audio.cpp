@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -36,7 +39,26 @@ void feedNothing(const std::stop_token& stop) {
     }
 }
 
+// Having no device is no error, but the sound libraries fill the console while they look for one.
+class QuietConsole {
+public:
+    QuietConsole() : saved_(dup(STDERR_FILENO)) { replaceWith(open("/dev/null", O_WRONLY)); }
+    ~QuietConsole() { replaceWith(saved_); }
+    QuietConsole(const QuietConsole&) = delete;
+    QuietConsole& operator=(const QuietConsole&) = delete;
+
+private:
+    static void replaceWith(int file) {
+        if (file < 0) return;
+        dup2(file, STDERR_FILENO);
+        close(file);
+    }
+
+    int saved_;
+};
+
 SDL_AudioDeviceID openDevice() {
+    const QuietConsole quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
     const SDL_AudioSpec wanted{.freq = kAudioRate,
                                .format = AUDIO_S16SYS,
