@@ -13,7 +13,7 @@ constexpr int kLamplight = kFire[12];
 Canvas sprite(std::string_view grid) {
     static constexpr std::pair<char, int> kLegend[] = {
         {'k', kGrey[0]},  {'r', kFire[5]},   {'o', kFire[9]},   {'y', kFire[12]}, {'W', kWhite},
-        {'w', kGrey[11]}, {'b', kBrown[4]},  {'B', kBrown[9]},  {'g', kGreen[3]}, {'G', kGreen[9]},
+        {'w', kGrey[11]}, {'b', kBrown[4]},  {'B', kBrown[9]},  {'g', kGreen[5]}, {'G', kGreen[11]},
         {'u', kBlue[5]},  {'p', kPurple[4]}, {'P', kPurple[7]},
     };
     return Canvas::fromGrid(grid, kLegend);
@@ -38,16 +38,18 @@ oyWyo
 )";
 
 constexpr std::string_view kPalm = R"(
-..GG.GG..
-.GGGGGgg.
-GG.GGgg.g
-G.GgBbg..
-..g.Bb.g.
-....Bb...
-....Bb...
-...Bb....
-...Bb....
-...Bb....
+..GGG.GGG..
+.GGgGGGggg.
+GGg.GGg..gg
+Gg.GGggg..g
+G.GGgBggg..
+..Gg.Bb.g..
+..g..Bb.g..
+.....Bb....
+....BBb....
+....Bb.....
+....Bb.....
+...BBb.....
 )";
 
 constexpr std::string_view kShip = R"(
@@ -65,10 +67,17 @@ BBBBBBBBBBBBb
 )";
 
 constexpr std::string_view kLantern = R"(
-kyWWyok
-kyWWyok
-kyWWyok
-.kyyok.
+yWWyo
+yWWyo
+yWWyo
+)";
+
+constexpr std::string_view kWell = R"(
+.BBBb.
+BBBbbb
+.b..b.
+wuuuuw
+wWWwww
 )";
 
 constexpr std::string_view kEye = R"(
@@ -127,7 +136,7 @@ void sunPalace(Site& site) {
     site.gate({40, 75}, 3, 9);
     site.banner({25, 65}, 6);
     site.banner({55, 65}, 6);
-    site.ornament(sprite(kPalm), {14, 75});
+    site.ornament(sprite(kPalm), {15, 75});
     site.ornament(sprite(kPalm).mirrored(), {65, 76});
 }
 
@@ -193,10 +202,15 @@ void greenholtOak(Site& site) {
     site.ground({1, 45, 78, 33});
     path(site);
     site.wall({{7, 62}, {20, 53}, {60, 53}, {72, 62}}, 7);
-    site.foliage({40, 14}, 16, kLeaves);
-    site.solid({40, 61}, 13, 36, Plan::Round, site.razed() ? Profile::Spire : Profile::Tapered,
-               kBark);
-    site.foliage({20, 25}, 14, kLeaves);
+    site.foliage({40, 15}, 15, kLeaves);
+    if (site.razed()) {
+        site.solid({45, 57}, 5, 30, Plan::Round, Profile::Cone, kBark);
+        site.solid({36, 57}, 6, 38, Plan::Round, Profile::Cone, kBark);
+        site.solid({40, 61}, 13, 14, Plan::Round, Profile::Tapered, kBark);
+    } else {
+        site.solid({40, 61}, 13, 36, Plan::Round, Profile::Tapered, kBark);
+    }
+    site.foliage({21, 25}, 14, kLeaves);
     site.foliage({60, 24}, 14, kLeaves);
     site.foliage({40, 22}, 11, kLeaves);
     site.tower({{22, 60}, 2, 16});
@@ -253,7 +267,7 @@ void rimeSpires(Site& site) {
     shard(site, {64, 54}, 4, 32);
     shard(site, {31, 52}, 5, 40);
     shard(site, {50, 52}, 5, 44);
-    shard(site, {40, 54}, 7, 52);
+    shard(site, {40, 54}, 7, 51);
     site.tower({{25, 60}, 5, 18, 13});
     site.tower({{56, 60}, 5, 18, 13});
     site.tower({{40, 63}, 9, 20, 14});
@@ -355,7 +369,7 @@ constexpr People kPeoples[] = {
 };
 
 constexpr Architecture kTownStyle{
-    kGranite, kGreySlate, kWhiteCloth, kEarth, Plan::Round, Crest::Merlons, Profile::Cone, kGrey[2]};
+    kFieldstone, kGreySlate, kGreyCloth, kEarth, Plan::Round, Crest::Merlons, Profile::Cone, kGrey[2]};
 // clang-format on
 
 Canvas buildCastle(int side, bool razed) {
@@ -400,26 +414,27 @@ Canvas watchtower(int side) {
 
 Canvas freeTown() {
     Site site(kCastleSize, kCastleSize, kTownStyle);
-    site.ground({0, 34, 80, 44});
+    site.ground({1, 30, 78, 47});
     path(site);
-    site.wall({{7, 52}, {20, 39}, {58, 39}, {72, 52}}, 8);
-    site.tower({{19, 40}, 4, 14, 9});
-    site.tower({{60, 40}, 4, 14, 9});
-    site.tower({{38, 43}, 7, 24});
-    site.flag({38, 17});
-    site.tower({{47, 45}, 3, 22, 11});
-    site.foliage({28, 40}, 4, kLeaves);
-    site.house({14, 54}, 9, 7, kPlaster, kClayTiles);
-    site.house({49, 54}, 9, 8, kPlaster, kThatch);
-    site.house({30, 57}, 11, 8, kPlaster, kClayTiles);
-    site.tower({{7, 59}, 5, 15});
-    site.tower({{71, 59}, 5, 15});
-    site.house({16, 65}, 9, 6, kPlaster, kThatch);
-    site.house({50, 65}, 9, 6, kPlaster, kClayTiles);
-    site.wall({{8, 63}, {16, 70}, {30, 74}, {50, 74}, {63, 70}, {70, 63}}, 7);
-    site.tower({{30, 74}, 4, 12});
-    site.tower({{50, 74}, 4, 12});
-    site.gate({40, 74}, 3, 7);
+    site.wall({{8, 54}, {10, 44}, {22, 35}, {58, 35}, {69, 44}, {71, 54}}, 6);
+    site.tower({{17, 39}, 4, 11, 9});
+    site.tower({{62, 39}, 4, 11, 9});
+    site.tower({{40, 38}, 7, 16, 11, true});
+    site.foliage({27, 33}, 5, kLeaves);
+    site.foliage({53, 34}, 5, kLeaves);
+    site.house({15, 52}, 9, 5, kPlaster, kThatch);
+    site.house({51, 52}, 9, 5, kPlaster, kThatch);
+    site.house({32, 53}, 11, 6, kPlaster, kClayTiles);
+    site.ornament(sprite(kWell), {40, 61});
+    site.tower({{7, 60}, 4, 12});
+    site.tower({{71, 60}, 4, 12});
+    site.house({17, 64}, 9, 5, kPlaster, kClayTiles);
+    site.house({50, 64}, 9, 5, kPlaster, kClayTiles);
+    site.wall({{8, 63}, {16, 71}, {30, 75}, {50, 75}, {63, 71}, {70, 63}}, 5);
+    site.wall({{34, 75}, {46, 75}}, 9);
+    site.tower({{32, 75}, 3, 10});
+    site.tower({{48, 75}, 3, 10});
+    site.gate({40, 75}, 3, 6);
     return site.picture();
 }
 

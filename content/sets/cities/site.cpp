@@ -85,7 +85,7 @@ int crestHeight(Crest crest, int x) {
 }
 
 // The share of a razed wall's height that still stands.
-double remaining(int x, int seed) { return 0.2 + 0.7 * smoothNoise(x / 2 / 2.3, seed, 4); }
+double remaining(int x, int seed) { return 0.12 + 0.72 * smoothNoise(x / 2 / 2.3, seed, 4); }
 
 }  // namespace
 
@@ -131,7 +131,7 @@ void Site::mark(Rect area, int colour) {
 }
 
 double Site::weathered(double tone, int x, int y) const {
-    return razed_ ? tone + 0.3 - 2.6 * smoothNoise(x / 4.0, y / 7.0, 5) : tone;
+    return razed_ ? tone + 0.6 - 2.4 * smoothNoise(x / 4.0, y / 7.0, 5) : tone;
 }
 
 void Site::ground(Rect box, const Material& material) {
@@ -190,14 +190,13 @@ void Site::battlements(Point floor, int radius) {
 void Site::windows(const Tower& tower) {
     const int offset = tower.radius / 2;
     const bool pair = tower.radius > 6 || (style_.plan == Plan::Square && tower.radius > 4);
-    for (int up = tower.height - 5; up > 5; up -= 10) {
+    for (int up = tower.height - 5; up > 5; up -= 12) {
         for (const int dx : {pair ? -offset - 1 : -1, pair ? offset : -1}) {
             const Point sill{tower.foot.x + dx,
                              tower.foot.y + reach(style_.plan, tower.radius, dx) - up + 1};
             const int width = tower.radius > 3 ? 2 : 1;
             mark({sill.x, sill.y - 3, width, 4}, kEdge);
-            mark({sill.x, sill.y - 2 + (width == 1), width, 1 + width}, style_.window);
-            mark({sill.x, sill.y - 2, width - 1, 1}, kEdge);
+            mark({sill.x, sill.y - 2, width, 3}, style_.window);
         }
     }
 }
@@ -212,7 +211,7 @@ void Site::stump(const Tower& tower) {
         for (int up = 0; up <= back + 2 * depth; ++up) {
             const int y = tower.foot.y + depth - up;
             const double outer = sideTone(style_.plan, tower.radius, dx);
-            const double inner = up == back + 2 * depth ? 4 : dx > 0 ? 2.2 : 1;
+            const double inner = up == back + 2 * depth ? 4 : dx > 0 ? 1.2 : 0;
             const double tone = (up <= front ? outer : inner) + grainTone(style_.wall.grain, x, up);
             piece.set(x, y, style_.wall, up == front ? 5 : weathered(tone, x, y));
         }
@@ -232,9 +231,10 @@ void Site::rubble(Point around, int spread) {
 }
 
 void Site::tower(const Tower& tower) {
-    shadows_.fillEllipse({tower.foot.x - tower.radius, tower.foot.y - tower.radius / 2 - 1,
-                          2 * tower.radius + 7, tower.radius + 6},
-                         kShadow);
+    const Point foot = tower.foot;
+    if (ground_.get(foot.x, foot.y) != 0) {
+        shadows_.fillEllipse({foot.x - tower.radius, foot.y - tower.radius / 2 - 2, 2 * tower.radius + 6, tower.radius + 5}, kShadow);
+    }
     if (razed_) return stump(tower);
     const Point top = tower.foot - Point{0, tower.height};
     solid(tower.foot, tower.radius, tower.height, style_.plan, Profile::Straight, style_.wall);
@@ -274,7 +274,7 @@ void Site::wall(std::initializer_list<Point> line, int height) {
         for (int dx = 0; dx <= span.x; ++dx) {
             const Point foot = *from + Point{dx, rounded(dx * slope)};
             wallColumn(piece, foot, height, tone);
-            shadows_.fill({foot.x, foot.y - 2, 5, 5}, kShadow);
+            shadows_.fill({foot.x, foot.y - 2, 4, 4}, kShadow);
         }
     }
     add(piece, style_.wall);
@@ -385,8 +385,11 @@ void Site::flag(Point foot) {
 void Site::ornament(const Canvas& sprite, Point foot) {
     if (razed_) return;
     const Point at = foot - Point{sprite.width() / 2, sprite.height() - 1};
-    built_.lit.draw(sprite, at);
-    built_.shaded.draw(sprite, at);
+    Layer piece = newLayer();
+    piece.lit.draw(sprite, at);
+    piece.shaded = piece.lit;
+    piece.used = sprite.bounds().moved(at.x, at.y);
+    add(piece, style_.wall);
 }
 
 Canvas Site::buildings() const {

@@ -43,13 +43,13 @@ struct Arms {
 
 constexpr Arms kSideArms[builder::kSideCount] = {
     {kPeaked, {41, 45, 255, 255, 255}, kGilt, {17, 19, 21, 23, 26}, devices::kStar},
-    {kRound, {58, 59, 60, 61, 62}, kGilt, {49, 51, 52, 54, 56}, devices::kSun},
+    {kRound, {58, 59, 60, 61, 62}, {120, 55, 57, 59, 62}, {49, 51, 52, 54, 56}, devices::kSun},
     {kHide, {55, 56, 57, 58, 59}, kIron, {48, 48, 49, 50, 52}, devices::kFlame},
     {kSquared, {50, 52, 53, 54, 55}, kSteel, kSilver, devices::kSwords},
-    {kLeaf, {67, 69, 71, 72, 74}, kGilt, {97, 96, 63, 63, 255}, devices::kOak},
+    {kLeaf, {67, 69, 71, 72, 77}, kGilt, {97, 96, 63, 63, 255}, devices::kFir},
     {kScalloped, {18, 20, 21, 22, 24}, kSteel, kGilt, devices::kTrident},
     {kHexagon, {11, 10, 9, 8, 7}, {12, 8, 4, 2, 255}, kSilver, devices::kSnowflake},
-    {kHorned, {1, 1, 1, 33, 35}, {113, 114, 116, 118, 119}, kSilver, devices::kMoon},
+    {kHorned, {1, 1, 1, 33, 114}, {113, 114, 116, 118, 119}, kSilver, devices::kMoon},
 };
 constexpr Arms kNeutralArms{kHeater, {36, 37, 38, 39, 40}, kSteel, kSilver, devices::kTower};
 constexpr Arms kNoArms{kHeater, {32, 33, 34, 34, 35}, kIron};
@@ -88,12 +88,12 @@ Canvas paintField(const Canvas& shape, const Arms& arms, int rim) {
         const int shaded = std::min(out({1, 0}), out({0, 1}));
         if (lit <= rim && lit <= shaded) return arms.rim[lit == 1 ? 3 + (y < x * 2 && y < 6) : 2];
         if (shaded <= rim) return arms.rim[shaded == 1 && rim > 1 ? 1 : 2];
-        if (rim == 0) return arms.field[shaded == 1 ? 1 : lit == 1 ? 3 : 2];
+        if (rim == 0) return arms.field[shaded == 1 ? 1 : lit == 1 ? 4 : 2];
         if (rim > 1 && lit == rim + 1) return arms.field[0];
         const double away =
             std::hypot(1.0 * x / shape.width() - 0.3, 1.0 * y / shape.height() - 0.25);
         const double tone = 3.5 - 4 * away + 0.6 * ditherThreshold(x, y);
-        return arms.field[std::clamp(static_cast<int>(tone), 1, 4)];
+        return arms.field[std::clamp(static_cast<int>(tone), 1, 3)];
     });
 }
 

@@ -11,26 +11,30 @@ namespace {
 constexpr int kWidth = 264;
 constexpr int kHeight = 225;
 constexpr int kShoreline = 164;
-constexpr Point kSun{62, 104};
+constexpr int kCragFoot = 180;
+constexpr Point kSun{62, 108};
 constexpr int kSunRadius = 13;
 
 double sunDistance(int x, int y) { return std::hypot(x - kSun.x, y - kSun.y); }
 
 // The cloud cover at a point: above 0 is cloud.
 double cloud(int x, int y) {
-    return fractalNoise(x / 58.0 + y / 90.0, y / 11.0, 21, 4) - 0.56 - std::abs(y - 58) / 600.0;
+    return fractalNoise(x / 58.0 + y / 90.0, y / 11.0, 21, 4) - 0.52 - std::abs(y - 58) / 600.0;
+}
+
+// Clouds are dark, and lit from below.
+double cloudLight(int x, int y) {
+    if (cloud(x - 1, y + 2) < 0) return 0.22;
+    return cloud(x - 2, y + 5) < 0 ? 0.06 : -0.09;
 }
 
 void paintSky(Canvas& picture) {
     picture.paint(picture.bounds(), [](int x, int y) {
-        if (sunDistance(x, y) < kSunRadius) return kFire[15];
-        const double glow = std::exp(-sunDistance(x, y) / 70);
-        double light = 0.03 + y / 235.0 + 0.62 * glow;
-        if (cloud(x, y) > 0)
-            light += cloud(x - 1, y + 2) < 0 ? 0.22 : cloud(x - 2, y + 5) < 0 ? 0.06 : -0.09;
-        else if (light < 0.26 && whiteNoise(x, y, 22) < 0.006)
-            return kDusk[24];
-        return kDusk.at(light, x, y);
+        if (sunDistance(x, y) < kSunRadius) return kDusk.lightest;
+        const double light = 0.02 + y / 250.0 + 0.5 * std::exp(-sunDistance(x, y) / 70);
+        if (cloud(x, y) > 0) return kDusk.at(light + cloudLight(x, y), x, y);
+        const bool star = light < 0.2 && whiteNoise(x, y, 22) < 0.005;
+        return kDusk.at(star ? 0.45 + whiteNoise(x, y, 23) / 2 : light, x, y);
     });
 }
 
@@ -73,7 +77,7 @@ void paintRange(Canvas& picture, const Range& range) {
 void paintPine(Canvas& picture, Point foot, int height, int dark, int lit) {
     const int tier = 2 + height / 12;
     for (int down = 0; down < height; ++down) {
-        const double spread = down * 0.17 + (down % tier) * std::min(1.0, down / 14.0);
+        const double spread = 0.4 + down * 0.17 + (down % tier) * std::min(1.0, down / 14.0);
         const int half = down > height * 0.92 ? height / 40 : static_cast<int>(spread);
         for (int dx = -half; dx <= half; ++dx) {
             const Point at{foot.x + dx, foot.y - height + down + std::abs(dx) / 3};
@@ -85,49 +89,61 @@ void paintPine(Canvas& picture, Point foot, int height, int dark, int lit) {
 }
 
 void paintFarShore(Canvas& picture) {
+    picture.fill({0, kShoreline - 3, kWidth, 4}, kDusk[3]);
     Chance chance(24);
-    for (int x = 0; x < kWidth; x += 2) {
-        const int height = static_cast<int>(11 * smoothNoise(x / 21.0, 0, 25));
-        paintPine(picture, {x, kShoreline + 1}, height + chance.between(3, 7), kDusk[3], kDusk[4]);
+    for (int x = 0; x < kWidth; x += chance.between(2, 5)) {
+        const int height = static_cast<int>(9 * smoothNoise(x / 21.0, 0, 25));
+        paintPine(picture, {x, kShoreline}, height + chance.between(5, 11), kDusk[3], kDusk[4]);
     }
 }
 
-void paintCrag(Canvas& picture) {
+void paintCliff(Canvas& picture) {
     Canvas shape(kWidth, kHeight);
-    shape.fillPolygon({{104, 176},
-                       {116, 164},
-                       {122, 146},
-                       {129, 140},
-                       {131, 122},
-                       {150, 112},
-                       {228, 112},
-                       {240, 124},
-                       {246, 140},
-                       {263, 150},
-                       {263, 176}},
-                      kWhite);
-    const auto relief = [](int x, int y) { return fractalNoise(x / 9.0, y / 19.0, 26, 3); };
-    picture.paint(shape.bounds(), [&](int x, int y) {
+    shape.fillPolygon({{96, kCragFoot}, {108, 170}, {113, 150}, {120, 142}, {121, 120}, {140, 110},
+                       {232, 110}, {250, 120}, {253, 136}, {263, 146}, {263, kCragFoot}}, kWhite);
+    const auto relief = [](int x, int y) { return fractalNoise(x / 11.0, y / 17.0, 26, 3); };
+    picture.paint({0, 0, kWidth, kCragFoot}, [&](int x, int y) {
         const int rough = static_cast<int>(7 * smoothNoise(x / 4.0, y / 3.0, 27)) - 3;
-        if (shape.get(std::min(x + rough, kWidth - 1), y + rough / 3) == 0) return 0;
+        if (shape.get(std::min(x + rough, kWidth - 1), y) == 0) return 0;
+        const double turfEdge = 132 + rough - std::pow((x - 184) / 21.0, 2);
+        if (y < turfEdge) return kMoss.at(0.5 - (x - 120) / 330.0 + rough / 22.0, x, y);
         const double facing = 5 * (relief(x + 1, y + 1) - relief(x - 1, y));
-        const double light = 0.36 - (x - 110) / 620.0 - (y - 120) / 520.0;
-        return kDusk.at(std::max(0.04, light + (facing > 0.2 ? 0.17 : facing > -0.15 ? 0 : -0.09)));
+        const double face = y < turfEdge + 2 || facing < -0.15 ? -0.08 : facing > 0.2 ? 0.14 : 0;
+        return kDusk.at(std::max(0.04, 0.32 - (x - 110) / 760.0 - (y - 120) / 560.0 + face));
     });
+}
+
+// The way up from the landing to the gate, with a lantern at every bend.
+void paintStair(Canvas& picture) {
+    constexpr Point kBends[] = {{179, 126}, {181, 133}, {158, 144}, {192, 157}, {160, 170}, {176, 178}};
+    for (const Point* bend = kBends; bend + 1 != std::end(kBends); ++bend) {
+        for (const auto& [drop, tone] : {std::pair{3, 1}, {2, 2}, {1, 11}, {0, 16}}) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                picture.line(bend[0] + Point{dx, drop}, bend[1] + Point{dx, drop}, kDusk[tone]);
+            }
+        }
+    }
+    for (const Point bend : std::span(kBends).subspan(2)) {
+        picture.fill({bend.x, bend.y - 4, 1, 4}, kDusk[0]);
+        picture.fill({bend.x, bend.y - 6, 2, 2}, kFire[13]);
+    }
+}
+
+void paintCragWoods(Canvas& picture) {
     Chance chance(28);
-    for (int y = 150; y < 178; ++y) {
-        const int x = chance.between(0, 2) == 0 ? chance.between(108, 140) + (178 - y) / 2
-                                                : chance.between(205, 262);
+    for (int y = 152; y < kCragFoot; ++y) {
+        const int x = y % 2 == 0 ? chance.between(102, 136) + (kCragFoot - y) / 2
+                                 : chance.between(204, 262);
         paintPine(picture, {x, y}, chance.between(11, 19), kMoss[0], kMoss[5]);
     }
 }
 
 Canvas sunlitCastle() {
-    constexpr Material kSunlitStone{{225, 227, 229, 232, 237, 244, 250}, Grain::Bricks};
+    constexpr Material kSunlitStone{{225, 226, 228, 231, 235, 241, 249}, Grain::Bricks};
     constexpr Material kDuskSlate{{224, 16, 17, 113, 114, 116, 118}, Grain::Tiles};
     Site site(124, 124,
               {kSunlitStone, kDuskSlate, materials::kRedTiles, materials::kEarth, Plan::Round,
-               Crest::Merlons, Profile::Cone, kFire[13]});
+               Crest::Merlons, Profile::Cone, kFire[11]});
     site.wall({{12, 104}, {34, 94}, {88, 94}, {110, 104}}, 18);
     site.tower({{92, 96}, 5, 44, 17, true});
     site.tower({{31, 96}, 5, 36, 16});
@@ -147,31 +163,31 @@ Canvas sunlitCastle() {
     return site.buildings();
 }
 
-// The lake mirrors what stands above it, darker and broken by ripples.
-void paintLake(Canvas& picture) {
-    constexpr int kCragFoot = 176;
-    const Canvas above = picture;
-    const DarkerTable darker = darkerTable(gamePalette());
-    for (int x = 0; x < kWidth; ++x) {
-        const int edge = x > 104 ? kCragFoot + static_cast<int>(3 * smoothNoise(x / 6.0, 0, 29))
-                                 : kShoreline + 1;
-        picture.paint(Rect::fromCorners(x, edge, x, kHeight), [&](int, int y) -> int {
-            const double ripple = smoothNoise(x / 9.0, y, 30);
-            const double spread = 5 + (y - kShoreline) / 3.5;
-            if (std::abs(x - kSun.x) < spread * (2.4 * ripple - 1))
-                return kDusk.at(0.5 + ripple / 2);
-            const int sway = static_cast<int>((ripple - 0.5) * (3 + (y - edge) / 5.0));
-            const int row = kShoreline - (y - kShoreline) * 3 / 2 + (x > 104 ? 26 : 0);
-            const int seen =
-                above.get(std::clamp(x + sway, 0, kWidth - 1), std::min(row, edge - 1));
-            if (seen < kDusk.darkest || seen > kDusk.lightest) return darker[seen];
-            return kDusk[(seen - kDusk.darkest) * 3 / 4 + (ripple > 0.78 ? 2 : 0)];
-        });
-    }
+// Mirrors what stands above the waterline into the lake, broken by ripples and with `share`
+// hundredths of its light.
+void paintReflection(Canvas& picture, const Canvas& above, int waterline, int share) {
+    const Palette& palette = gamePalette();
+    picture.paint({0, waterline, kWidth, kHeight}, [&](int x, int y) {
+        const int depth = y - waterline;
+        const double ripple = smoothNoise(x / 11.0, y, 30);
+        const int sway = static_cast<int>((ripple - 0.5) * (2 + depth / 6.0));
+        const int seen = above.get(std::clamp(x + sway, 0, kWidth - 1), waterline - 1 - depth);
+        if (seen == 0) return 0;
+        const int dusk = nearestColour(palette, palette[seen], kDusk.darkest, kDusk.lightest);
+        return kDusk[(dusk - kDusk.darkest) * share / 100 + (ripple > 0.8 - 0.5 * (depth < 2) ? 4 : 0)];
+    });
+}
+
+void paintGlitter(Canvas& picture) {
+    picture.paint({0, kShoreline + 2, kWidth, kHeight}, [](int x, int y) {
+        const double ripple = smoothNoise(x / 7.0, y, 29);
+        const double spread = 9 + (y - kShoreline) / 1.6;
+        return std::abs(x - kSun.x) < spread * (2 * ripple - 0.6) ? kDusk.at(0.4 + ripple / 2) : 0;
+    });
 }
 
 int bankTop(int x) {
-    return static_cast<int>(196 + std::pow(x / 26.0, 2) + 4 * smoothNoise(x / 8.0, 0, 31));
+    return static_cast<int>(204 + std::pow((x - 40) / 19.0, 2) + 3 * smoothNoise(x / 8.0, 0, 31));
 }
 
 void paintNearBank(Canvas& picture) {
@@ -218,20 +234,24 @@ constexpr std::string_view kRider = R"(
 )";
 
 constexpr std::string_view kDragon = R"(
-..............#
-.............###......#
-............#####....###
-...........########.#####
-...........###########..##
-..#........#########.#
-.###.......#######.#
-#####......######
-...###....######
-....###########
-.....#############.......#
-.......##########.###...###
-.........#...##.....#####
-........##....##
+.................#
+................###
+...............######
+..............##########
+.............###############
+.......#.....#############
+.......##...############
+...#...###..#########..#
+..###..####.########
+######..#########..#
+##.####..#######
+.....###..######
+......###########
+.......############...........#
+........##############.......###
+..........#######..#####...####
+..........#...##......######
+.........##....##
 )";
 
 }  // namespace
@@ -240,15 +260,23 @@ Canvas scenarioPicture() {
     static constexpr std::pair<char, int> kLegend[] = {{'#', kDusk[0]}, {'r', kFire[4]}};
     Canvas picture(kWidth, kHeight);
     paintSky(picture);
-    paintRange(picture, {140, 66, 52, 0.36, 40});
+    paintRange(picture, {140, 66, 52, 0.33, 40});
     paintRange(picture, {158, 50, 44, 0.2, 50});
     paintFarShore(picture);
-    paintCrag(picture);
-    picture.draw(sunlitCastle(), {124, 8});
-    paintLake(picture);
+    paintReflection(picture, Canvas(picture), kShoreline + 1, 75);
+    paintGlitter(picture);
+
+    Canvas crag(kWidth, kHeight);
+    paintCliff(crag);
+    paintStair(crag);
+    paintCragWoods(crag);
+    crag.draw(sunlitCastle(), {124, 8});
+    picture.draw(crag, {});
+    paintReflection(picture, crag, kCragFoot, 40);
+
     paintNearBank(picture);
-    picture.draw(Canvas::fromGrid(kRider, kLegend), {48, 175});
-    picture.draw(Canvas::fromGrid(kDragon, kLegend), {78, 58});
+    picture.draw(Canvas::fromGrid(kRider, kLegend), {46, 177});
+    picture.draw(Canvas::fromGrid(kDragon, kLegend), {70, 56});
     return picture;
 }
 
