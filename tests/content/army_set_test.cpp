@@ -6,8 +6,7 @@
 
 #include "content/theme/palette.h"
 #include "platform/base/text.h"
-#include "platform/kit/pcx.h"
-#include "tests/support/folders.h"
+#include "tests/content/stored.h"
 
 namespace content {
 namespace {
@@ -20,18 +19,14 @@ using testing::Le;
 
 constexpr int kPlaceholder = 9;
 
-Bytes setFile(const std::string& ending) {
-    return rig::readHostFile(rig::mediumFolder() / ("VIRURIZI/ARMY/VALDREN/VALDREN" + ending));
-}
+Bytes setFile(const std::string& ending) { return storedFile("ARMY/VALDREN/VALDREN" + ending); }
 
 auto storedRecords() {
     return recordAt<std::array<ARMYREC, kArmyTypeCount>>(setFile(".DAT")).value();
 }
 
 Canvas storedSheet(const std::string& variant) {
-    const PcxPicture sheet = decodePcx(setFile(variant + ".PCX")).value();
-    return painted(sheet.width, sheet.height,
-                   [&](int x, int y) { return sheet.pixels[y * sheet.width + x]; });
+    return storedPicture("ARMY/VALDREN/VALDREN" + variant + ".PCX");
 }
 
 auto within(int least, int most) { return AllOf(Ge(least), Le(most)); }

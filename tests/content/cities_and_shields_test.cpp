@@ -51,7 +51,8 @@ TEST(CitySet, EveryPictureHasAnOutlineOfItsOwn) {
 
 TEST(ShieldSet, EverySizeShowsItsSidesColourAndTheLargeOnesDifferInForm) {
     constexpr Rect kFirstCells[] = {{312, 0, 8, 8}, {280, 16, 11, 14}, {208, 0, 13, 15},
-        {0, 0, 26, 27}, {0, 27, 31, 36}, {208, 15, 9, 10}, {312, 8, 8, 8}, {248, 34, 16, 29}};
+                                    {0, 0, 26, 27}, {0, 27, 31, 36},   {208, 15, 9, 10},
+                                    {312, 8, 8, 8}, {248, 34, 16, 29}};
     const Canvas sheet = storedPicture("SHIELD/VALDREN/VALDRENS.PCX");
     for (const Rect first : kFirstCells) {
         const auto cell = [&](int side) { return sheet.cropped(first.moved(side * first.w, 0)); };
@@ -68,7 +69,8 @@ TEST(ShieldSet, EverySizeShowsItsSidesColourAndTheLargeOnesDifferInForm) {
 
 TEST(ShieldSet, TheNeutralShieldsLieInTheirCells) {
     Canvas sheet = neutralShieldSheet();
-    for (const Rect cell : {Rect{0, 0, 8, 8}, {0, 8, 9, 10}, {49, 0, 31, 36}, {80, 0, 31, 36}, {10, 0, 40, 40}}) {
+    for (const Rect cell :
+         {Rect{0, 0, 8, 8}, {0, 8, 9, 10}, {49, 0, 31, 36}, {80, 0, 31, 36}, {10, 0, 40, 40}}) {
         EXPECT_GT(pixelsOf(sheet.cropped(cell), kBlack), 0) << cell.x << ", " << cell.y;
         sheet.fill(cell, kTransparent);
     }

@@ -28,8 +28,8 @@ TEST(Medium, NetpbmSeesInEveryPictureWhatWeSee) {
         if (!path.ends_with(".PCX")) continue;
         SCOPED_TRACE(path);
         ++pictures;
-        const std::string command = strf("pcxtoppm '%s' > '%s'",
-                                         (rig::mediumFolder() / path).string(), converted.string());
+        const std::string command =
+            strf("pcxtoppm '%s' > '%s'", (rig::mediumFolder() / path).string(), converted.string());
         ASSERT_EQ(std::system(command.c_str()), 0);
 
         const PcxPicture picture = decodePcx(file).value();
@@ -47,8 +47,9 @@ TEST(Medium, MakingItAgainGivesTheSameBytes) {
     const rig::TemporaryFolder again;
     ASSERT_EQ(std::system(strf("'%s' '%s'", QK_MAKE_MEDIUM, again.path().string()).c_str()), 0);
 
-    EXPECT_THAT(rig::differences(rig::contentsOf(rig::mediumFolder()), rig::contentsOf(again.path())),
-                testing::IsEmpty());
+    EXPECT_THAT(
+        rig::differences(rig::contentsOf(rig::mediumFolder()), rig::contentsOf(again.path())),
+        testing::IsEmpty());
 }
 
 }  // namespace

@@ -19,11 +19,12 @@ RANDOMFILE randomData() { return recordAt<RANDOMFILE>(storedFile("DATA/RANDOM.DA
 
 TEST(Templates, FilesHaveTheirSizes) {
     const std::pair<std::string, std::size_t> kSizes[] = {
-        {"NEWSCEN.SCN", 12001}, {"NEWSCEN.MAP", 56944}, {"NEWSCEN.RD", 17472},
-        {"NEWSCEN.ITM", 4 + 39 * 26}, {"NEWSCEN.CTY", 0}, {"NEWSCEN.SPC", 0}, {"NEWSCEN.SGN", 2},
-        {"USER.DAT", 1}, {"RANDOM.DAT", 42336}};
+        {"NEWSCEN.SCN", 12001},       {"NEWSCEN.MAP", 56944}, {"NEWSCEN.RD", 17472},
+        {"NEWSCEN.ITM", 4 + 39 * 26}, {"NEWSCEN.CTY", 0},     {"NEWSCEN.SPC", 0},
+        {"NEWSCEN.SGN", 2},           {"USER.DAT", 1},        {"RANDOM.DAT", 42336}};
     for (const auto& [name, size] : kSizes) {
-        EXPECT_EQ(std::filesystem::file_size(rig::mediumFolder() / "VIRURIZI/DATA" / name), size) << name;
+        EXPECT_EQ(std::filesystem::file_size(rig::mediumFolder() / "VIRURIZI/DATA" / name), size)
+            << name;
     }
     const Canvas picture = storedPicture("DATA/SCENARIO.PCX");
     EXPECT_EQ(picture.bounds(), (Rect{0, 0, 264, 225}));
@@ -48,8 +49,11 @@ TEST(Templates, ANewScenarioHasEightSidesInTheirColoursAndNoSite) {
 }
 
 TEST(Templates, EveryItemHasABonusThatTheEditorOffers) {
-    const std::map<int, std::set<int>> kOffered{{kPowerBattle, {1, 2, 3}}, {kPowerLeader, {1, 2, 3}},
-        {kPowerFlying, {0}}, {kPowerMovement, {0}}, {kPowerGold, {2, 4, 6}}};
+    const std::map<int, std::set<int>> kOffered{{kPowerBattle, {1, 2, 3}},
+                                                {kPowerLeader, {1, 2, 3}},
+                                                {kPowerFlying, {0}},
+                                                {kPowerMovement, {0}},
+                                                {kPowerGold, {2, 4, 6}}};
     ItemList items;
     ASSERT_EQ(parseItems(bytesText(storedFile("DATA/NEWSCEN.ITM")), items), kItemCount);
     for (const ITEMREC& item : items) {
@@ -73,13 +77,16 @@ TEST(RandomData, EveryNameFitsItsField) {
         return std::ranges::max(words, {}, [](auto& word) { return word.view().size(); }).str();
     };
     const RANDOMFILE data = randomData();
-    for (const Words endings : std::initializer_list<Words>{data.cityEndings, data.woodsEndings,
-          data.shoreEndings, data.marshEndings, data.hillsEndings, data.plainEndings}) {
-        const auto name = longest(data.cityBeginnings) + longest(data.cityMiddles) + longest(endings);
+    for (const Words endings :
+         std::initializer_list<Words>{data.cityEndings, data.woodsEndings, data.shoreEndings,
+                                      data.marshEndings, data.hillsEndings, data.plainEndings}) {
+        const auto name =
+            longest(data.cityBeginnings) + longest(data.cityMiddles) + longest(endings);
         EXPECT_LT(name.size(), sizeof(CITYREC::name)) << name;
     }
     for (const auto& format : data.ruinFormats) {
-        const auto name = strf(format.chars, longest(data.ruinFirstParts) + longest(data.ruinSecondParts));
+        const auto name =
+            strf(format.chars, longest(data.ruinFirstParts) + longest(data.ruinSecondParts));
         EXPECT_LT(name.size(), sizeof(RUINREC::name)) << name;
     }
     EXPECT_LT(strf("%s Temple", longest(data.templeWords)).size(), sizeof(RUINREC::name));
@@ -89,8 +96,10 @@ TEST(RandomData, CitiesCanRaiseEveryOrdinaryArmyAndNoOther) {
     const RANDOMFILE data = randomData();
     for (const ARMYREC& army : armyRecords()) {
         const PRODUCTIONRULE& rule = data.production[army.type];
-        const bool hasPlace = rule.terrain != 0 || std::ranges::count(data.regionCodes, rule.region) > 0;
-        const bool ordinary = army.kind == kKindNormal && army.type != kBoatType && army.type != kHeroType;
+        const bool hasPlace =
+            rule.terrain != 0 || std::ranges::count(data.regionCodes, rule.region) > 0;
+        const bool ordinary =
+            army.kind == kKindNormal && army.type != kBoatType && army.type != kHeroType;
         EXPECT_EQ(rule.chance > 0 && hasPlace, ordinary) << army.name.view();
     }
 }

@@ -72,14 +72,6 @@ yWWyo
 yWWyo
 )";
 
-constexpr std::string_view kWell = R"(
-.BBBb.
-BBBbbb
-.b..b.
-wuuuuw
-wWWwww
-)";
-
 constexpr std::string_view kEye = R"(
 ..ppp..
 .pPPPp.
@@ -369,7 +361,7 @@ constexpr People kPeoples[] = {
 };
 
 constexpr Architecture kTownStyle{
-    kFieldstone, kGreySlate, kGreyCloth, kEarth, Plan::Round, Crest::Merlons, Profile::Cone, kGrey[2]};
+    kFieldstone, kGreySlate, kGreyCloth, kSand, Plan::Round, Crest::Merlons, Profile::Cone, kGrey[2]};
 // clang-format on
 
 Canvas buildCastle(int side, bool razed) {
@@ -414,22 +406,20 @@ Canvas watchtower(int side) {
 
 Canvas freeTown() {
     Site site(kCastleSize, kCastleSize, kTownStyle);
-    site.ground({1, 30, 78, 47});
+    site.ground({3, 30, 74, 46});
     path(site);
     site.wall({{8, 54}, {10, 44}, {22, 35}, {58, 35}, {69, 44}, {71, 54}}, 6);
     site.tower({{17, 39}, 4, 11, 9});
     site.tower({{62, 39}, 4, 11, 9});
     site.tower({{40, 38}, 7, 16, 11, true});
-    site.foliage({27, 33}, 5, kLeaves);
-    site.foliage({53, 34}, 5, kLeaves);
-    site.house({15, 52}, 9, 5, kPlaster, kThatch);
-    site.house({51, 52}, 9, 5, kPlaster, kThatch);
-    site.house({32, 53}, 11, 6, kPlaster, kClayTiles);
-    site.ornament(sprite(kWell), {40, 61});
+    site.foliage({27, 35}, 5, kLeaves);
+    site.house({47, 50}, 11, 6, kPlaster, kThatch);
+    site.house({17, 53}, 11, 7, kPlaster, kThatch);
     site.tower({{7, 60}, 4, 12});
     site.tower({{71, 60}, 4, 12});
-    site.house({17, 64}, 9, 5, kPlaster, kClayTiles);
-    site.house({50, 64}, 9, 5, kPlaster, kClayTiles);
+    site.foliage({60, 57}, 5, kLeaves);
+    site.house({32, 59}, 13, 8, kPlaster, kClayTiles);
+    site.foliage({20, 60}, 4, kLeaves);
     site.wall({{8, 63}, {16, 71}, {30, 75}, {50, 75}, {63, 71}, {70, 63}}, 5);
     site.wall({{34, 75}, {46, 75}}, 9);
     site.tower({{32, 75}, 3, 10});

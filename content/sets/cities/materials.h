@@ -27,8 +27,8 @@ constexpr Material kBlueRoof{{16, 17, 18, 20, 21, 23, 28}};
 constexpr Material kCyanIce{{14, 13, 11, 10, 9, 7, 2}};
 constexpr Material kBlackSlate{{1, 32, 33, 112, 113, 114, 116}, Grain::Tiles};
 constexpr Material kGreySlate{{32, 34, 35, 36, 37, 38, 40}, Grain::Tiles};
-constexpr Material kThatch{{110, 108, 105, 103, 101, 100, 98}};
-constexpr Material kClayTiles{{110, 109, 109, 120, 121, 122, 123}, Grain::Tiles};
+constexpr Material kThatch{{108, 107, 105, 103, 102, 101, 98}};
+constexpr Material kClayTiles{{109, 109, 109, 120, 120, 121, 123}};
 
 constexpr Material kWhiteCloth{{36, 40, 42, 44, 47, 255, 255}};
 constexpr Material kGreyCloth{{34, 36, 37, 38, 39, 41, 43}};

@@ -233,7 +233,9 @@ void Site::rubble(Point around, int spread) {
 void Site::tower(const Tower& tower) {
     const Point foot = tower.foot;
     if (ground_.get(foot.x, foot.y) != 0) {
-        shadows_.fillEllipse({foot.x - tower.radius, foot.y - tower.radius / 2 - 2, 2 * tower.radius + 6, tower.radius + 5}, kShadow);
+        shadows_.fillEllipse({foot.x - tower.radius, foot.y - tower.radius / 2 - 2,
+                              2 * tower.radius + 6, tower.radius + 5},
+                             kShadow);
     }
     if (razed_) return stump(tower);
     const Point top = tower.foot - Point{0, tower.height};
@@ -281,35 +283,34 @@ void Site::wall(std::initializer_list<Point> line, int height) {
 }
 
 void Site::house(Point corner, int width, int length, const Material& walls, const Material& roof) {
-    const int eaves = 3 + width / 3;
+    const int eaves = 2 + width / 2;
     const int half = width / 2;
     Layer body = newLayer();
     for (int dx = 0; dx < width + length; ++dx) {
         const int x = corner.x + dx;
         const bool gable = dx < width;
         const int floor = corner.y - (gable ? 0 : (dx - width) / 2 + 1);
-        int height = eaves + (gable ? half - std::abs(dx - half) : 0);
-        if (razed_) height = rounded(height * remaining(x, corner.y));
+        const int height = eaves + (gable ? half - std::abs(dx - half) : 0);
+        const int off = gable ? std::abs(dx - half) : (dx - width) % 4 + half - 3;
         for (int up = 0; up <= height; ++up) {
-            const bool opening = gable ? (std::abs(dx - half) < width / 8 + 1 && up < 3) ||
-                                             (dx == half && (up - eaves + 2) / 2 == 1)
-                                       : (dx - width) % 3 == 1 && up == 2;
-            const double tone = (gable ? 5 : 3) + grainTone(walls.grain, x, up);
-            body.set(x, floor - up, opening ? kOak : walls, opening ? 1 : weathered(tone, x, up));
+            const bool door = gable && off < 2 && up < 4;
+            const bool window = off == half - 2 && (up == 2 || up == 3);
+            const bool beam = up == eaves - 2 || (gable && off == 0 && up > eaves - 2);
+            const Material& material = door || window || beam ? kOak : walls;
+            body.set(x, floor - up, material, window ? 1 : gable && !door ? 5 : 3);
         }
         shadows_.fill({x, floor - 2, 4, 4}, kShadow);
     }
     add(body, walls);
-    if (razed_) return rubble(corner + Point{width, 0}, half);
 
     Layer cover = newLayer();
     for (int back = length; back >= 0; --back) {
         for (int dx = -half - 1; dx <= half + 1; ++dx) {
             const Point at{corner.x + half + dx + back,
                            corner.y - eaves - half - 1 + std::abs(dx) - (back + 1) / 2};
-            const double tone = dx <= 0 ? 5.6 : back == 0 ? 5 : dx % 2 == 0 ? 3 : 4;
+            const double tone = dx <= 0 || back == 0 ? 6 : dx % 3 == 0 ? 4 : 5;
             cover.set(at.x, at.y, roof, tone);
-            cover.set(at.x, at.y + 1, roof, back == 0 || dx > half ? 2 : tone);
+            cover.set(at.x, at.y + 1, roof, back == 0 || dx > half ? 3 : tone);
         }
     }
     add(cover, roof);
@@ -327,7 +328,9 @@ void Site::foliage(Point centre, int radius, const Material& material) {
             const double tone = 3.7 - (0.9 * column + 2.2 * row) / radius + chance.real(-0.4, 0.4);
             for (int dy = -kTuft + 1; dy < kTuft; ++dy) {
                 for (int dx = -kTuft + std::abs(dy); dx <= kTuft - std::abs(dy) - (dy == 0); ++dx) {
-                    piece.set(tuft.x + dx, tuft.y + dy, material, tone - 0.25 * dx - 0.55 * dy);
+                    const Point at = tuft + Point{dx, dy};
+                    const double leaf = 1.2 * whiteNoise(at.x, at.y, 8) - 0.5;
+                    piece.set(at.x, at.y, material, tone - 0.25 * dx - 0.55 * dy + leaf);
                 }
             }
         }

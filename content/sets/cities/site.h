@@ -41,7 +41,7 @@ struct Tower {
 
 class Site {
 public:
-    // On a razed site the same calls leave roofless, sooty stumps and rubble.
+    // On a razed site towers and walls come out as roofless, sooty stumps and rubble.
     Site(int width, int height, const Architecture& style, bool razed = false);
 
     bool razed() const { return razed_; }

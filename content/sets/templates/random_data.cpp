@@ -58,7 +58,7 @@ void putRuinNames(RANDOMFILE& data) {
 // "and ruled by a wise duchess."
 void putCityTexts(RANDOMFILE& data) {
     constexpr std::string_view kKinds[kQualityCount][3] = {
-        {"muddy hamlet,", "poor outpost,", "lonely hamlet,"},
+        {"muddy hamlet,", "bleak outpost,", "lonely hamlet,"},
         {"small hamlet,", "rough outpost,", "humble village,"},
         {"quiet village,", "farming town,", "border post,"},
         {"large village,", "modest town,", "toll town,"},
@@ -78,7 +78,7 @@ void putCityTexts(RANDOMFILE& data) {
          "grand and proud"});
 
     put(data.terrainTexts.traits,
-        {"far from court", "hard to reach", "wary of guests", "often in mist", "rich in game",
+        {"far from court", "hard to reach", "wary of guests", "often in mist", "thick with deer",
          "full of hunters", "known for honey", "older than maps", "seldom besieged",
          "fond of tales"});
     put(data.terrainTexts.links,
@@ -93,7 +93,7 @@ void putCityTexts(RANDOMFILE& data) {
          "home to smiths", "famed for bread", "full of poets", "known for dyes", "fond of fairs"});
     put(data.generalTextsA.links,
         {"and ruled by", "and founded by", "and governed by", "and loyal to", "and taxed by",
-         "and held by", "and watched by", "and rebuilt by", "and dear to", "and claimed by"});
+         "and held by", "and guided by", "and rebuilt by", "and dear to", "and claimed by"});
     put(data.generalTextsA.objects,
         {"a wise duchess.", "an exiled earl.", "three sisters.", "an old admiral.", "a boy prince.",
          "a blind seer.", "twelve elders.", "a pious knight.", "a miller's son.",

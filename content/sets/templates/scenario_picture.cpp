@@ -99,8 +99,18 @@ void paintFarShore(Canvas& picture) {
 
 void paintCliff(Canvas& picture) {
     Canvas shape(kWidth, kHeight);
-    shape.fillPolygon({{96, kCragFoot}, {108, 170}, {113, 150}, {120, 142}, {121, 120}, {140, 110},
-                       {232, 110}, {250, 120}, {253, 136}, {263, 146}, {263, kCragFoot}}, kWhite);
+    shape.fillPolygon({{96, kCragFoot},
+                       {108, 170},
+                       {113, 150},
+                       {120, 142},
+                       {121, 120},
+                       {140, 110},
+                       {232, 110},
+                       {250, 120},
+                       {253, 136},
+                       {263, 146},
+                       {263, kCragFoot}},
+                      kWhite);
     const auto relief = [](int x, int y) { return fractalNoise(x / 11.0, y / 17.0, 26, 3); };
     picture.paint({0, 0, kWidth, kCragFoot}, [&](int x, int y) {
         const int rough = static_cast<int>(7 * smoothNoise(x / 4.0, y / 3.0, 27)) - 3;
@@ -115,7 +125,8 @@ void paintCliff(Canvas& picture) {
 
 // The way up from the landing to the gate, with a lantern at every bend.
 void paintStair(Canvas& picture) {
-    constexpr Point kBends[] = {{179, 126}, {181, 133}, {158, 144}, {192, 157}, {160, 170}, {176, 178}};
+    constexpr Point kBends[] = {{179, 126}, {181, 133}, {158, 144},
+                                {192, 157}, {160, 170}, {176, 178}};
     for (const Point* bend = kBends; bend + 1 != std::end(kBends); ++bend) {
         for (const auto& [drop, tone] : {std::pair{3, 1}, {2, 2}, {1, 11}, {0, 16}}) {
             for (int dx = -2; dx <= 2; ++dx) {
@@ -132,8 +143,8 @@ void paintStair(Canvas& picture) {
 void paintCragWoods(Canvas& picture) {
     Chance chance(28);
     for (int y = 152; y < kCragFoot; ++y) {
-        const int x = y % 2 == 0 ? chance.between(102, 136) + (kCragFoot - y) / 2
-                                 : chance.between(204, 262);
+        const int x =
+            y % 2 == 0 ? chance.between(102, 136) + (kCragFoot - y) / 2 : chance.between(204, 262);
         paintPine(picture, {x, y}, chance.between(11, 19), kMoss[0], kMoss[5]);
     }
 }
@@ -174,7 +185,8 @@ void paintReflection(Canvas& picture, const Canvas& above, int waterline, int sh
         const int seen = above.get(std::clamp(x + sway, 0, kWidth - 1), waterline - 1 - depth);
         if (seen == 0) return 0;
         const int dusk = nearestColour(palette, palette[seen], kDusk.darkest, kDusk.lightest);
-        return kDusk[(dusk - kDusk.darkest) * share / 100 + (ripple > 0.8 - 0.5 * (depth < 2) ? 4 : 0)];
+        return kDusk[(dusk - kDusk.darkest) * share / 100 +
+                     (ripple > 0.8 - 0.5 * (depth < 2) ? 4 : 0)];
     });
 }
 

@@ -1,0 +1,47 @@
+#include "scenario_builder/model/list_files.h"
+
+#include <gmock/gmock.h>
+
+namespace builder {
+namespace {
+
+TEST(ItemFile, IsWrittenInColumnsAndReadsBack) {
+    const ItemList items{{{"Mail of Nine Smiths", kPowerBattle, 2}, {}, {"Key", kPowerGold, 6}}};
+    const std::string file = formatItems(items);
+    EXPECT_THAT(file, testing::StartsWith("39\r\n"
+                                          "Mail_of_Nine_Smiths  1 2\r\n"
+                                          "                     0 0\r\n"
+                                          "Key                  7 6\r\n"));
+    ItemList read;
+    EXPECT_EQ(parseItems(file, read), kItemCount);
+    EXPECT_TRUE(std::ranges::equal(bytesOf(read), bytesOf(items)));
+}
+
+TEST(ItemFile, FillsOnlyWhatItAnnouncesAndHolds) {
+    const std::string line = "Key                  7 6\r\n";
+    std::string many;
+    for (int i = 0; i < 50; ++i) many += line;
+    const std::pair<std::string, int> kCases[] = {{" 2\r\n" + many, 2},
+                                                  {"99\r\n" + many, 39},
+                                                  {"-1\r\n" + many, 0},
+                                                  {"39\r\n" + line + "Cut sho", 1},
+                                                  {"", 0}};
+    for (const auto& [file, count] : kCases) {
+        ItemList items;
+        EXPECT_EQ(parseItems(file, items), count) << file;
+        EXPECT_EQ(std::ranges::count(items, "Key", [](auto& item) { return item.name.view(); }),
+                  count);
+    }
+}
+
+TEST(HeroNameFile, LeavesOutUnnamedEntriesAndStopsAtAStrangeLine) {
+    EXPECT_EQ(formatHeroNames({{{"Orm the Pale", 0}, {}, {" hidden", 1}, {"Ylva", 1}}}),
+              "#0 Orm the Pale\r\n#1 Ylva\r\n");
+
+    const HeroNames read =
+        parseHeroNames("#1 Ylva\r\n\r\n#0 A name far too long\nremark\r\n#0 Orm\r\n");
+    EXPECT_EQ(formatHeroNames(read), "#1 Ylva\r\n#0 A name far too \r\n");
+}
+
+}  // namespace
+}  // namespace builder
