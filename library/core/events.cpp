@@ -35,6 +35,7 @@ bool l_commUpdateInLoop = true;
 int l_systemTaskDepth = 0;
 
 host::Time l_wakeUp = host::kNever;
+host::Time l_restedUntil{};
 bool l_stirred = false;  // by input or an event since the last rest
 
 int nextSlot(int slot) { return (slot + 1) % kQueueSlots; }
@@ -178,10 +179,12 @@ void xWakeWithin(host::Time delay) { wakeAt(host::now() + delay); }
 void xWakeInTicks(int ticks) { wakeAt((host::now() / host::kTick + ticks) * host::kTick); }
 
 void xRest() {
-    if (std::exchange(l_stirred, false)) {
-        host::presentIfDue();
-    } else {
+    if (!std::exchange(l_stirred, false)) {
         host::awaitInput(std::exchange(l_wakeUp, host::kNever));
+        l_restedUntil = host::now();
+    } else if (host::now() - l_restedUntil > host::kTick) {
+        // Only a backlog is shown on the way; a frame between two quick passes would flicker.
+        host::presentIfDue();
     }
 }
 
