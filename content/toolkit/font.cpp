@@ -50,6 +50,8 @@ Font::Font(std::string_view name) {
                        static_cast<int>(bits.width), static_cast<int>(bits.rows)};
         Glyph& glyph = glyphs_[code];
         glyph.advance = static_cast<int>(slot.advance.x >> kFixedPointShift) + overhang;
+        // Otherwise its arm runs into the next letter, and "rn" reads as "m".
+        if (code == 'r') glyph.advance = std::max(glyph.advance, ink.x + ink.w + 1);
         glyph.picture = Canvas(ink.x + ink.w, height_);
         glyph.picture.paint(ink, [&](int x, int y) {
             return bitAt(bits.buffer + std::ptrdiff_t{y - ink.y} * bits.pitch, x - ink.x) ? 1 : 0;
