@@ -79,6 +79,10 @@ void messageBox(std::string_view first, std::optional<std::string_view> second) 
     showMessage(first, second, common::kDismissHint);
 }
 
+void reportUnwritten(std::string_view outcome, std::string_view path) {
+    messageBox(outcome, strf("Cannot write %s", upperCase(path)));
+}
+
 bool askYesNo(std::string_view title, std::string_view line1, std::string_view line2,
               std::string_view line3, std::string_view question) {
     using namespace ids::yes_no_box;

@@ -11,6 +11,9 @@ namespace builder {
 // Stays until any key or click.
 void messageBox(std::string_view first, std::optional<std::string_view> second = std::nullopt);
 
+// A message of what has therefore not happened, and of the file that could not be written.
+void reportUnwritten(std::string_view outcome, std::string_view path);
+
 bool askYesNo(std::string_view title, std::string_view line1, std::string_view line2,
               std::string_view line3, std::string_view question);
 

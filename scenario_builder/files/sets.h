@@ -23,6 +23,9 @@ extern std::string gChooserSetName;
 // The city set whose pictures the city tiles hold. Clear it to have them composed again.
 extern std::string gCityTilesSetName;
 
+// Whether a set has, here or on the CD, the file by which binding knows it.
+bool isSetUsable(common::SetKind kind, std::string_view set);
+
 // Binds the sets that the scenario names, else those that its terrain set names, else the default
 // ones. An army or terrain set that stays bound keeps its records and pictures as they are.
 void loadScenarioSets();

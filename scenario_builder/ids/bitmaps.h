@@ -17,6 +17,8 @@ constexpr int kUnderViewFrame = 61;
 constexpr int kShields = 65;
 constexpr int kNeutralShields = 66;
 
+constexpr int kGridCells = 68;  // what lies behind an army in a grid of them
+
 constexpr int kFirstArmySheet = 70;  // of the eight sides and the neutrals, then the extra sheet
 constexpr int kExtraArmySheet = 79;
 constexpr int kArmySheetCount = 10;
@@ -31,11 +33,16 @@ constexpr int kCitySheetCount = 3;
 constexpr Rect kRuinMarker{0, 30, 12, 10};
 constexpr Rect kTempleMarker{12, 30, 12, 10};
 constexpr Rect kSignMarker{24, 30, 12, 10};
+constexpr Rect kIncomeSymbol{612, 0, 24, 11};
 constexpr Rect digitCell(int digit) { return {247 + 8 * digit, 31, 7, 7}; }
 
 constexpr int kPlainBackground = 1;
 constexpr int kChosenBackground = 2;
 constexpr Rect backgroundCell(int background) { return {151 + 32 * background, 0, 32, 30}; }
 constexpr Rect kEmptyBackgroundCell{471, 0, 32, 30};
+
+// --- In `kGridCells` ---
+
+constexpr Rect gridCell(bool chosen) { return {450, chosen ? 30 : 0, 32, 30}; }
 
 }  // namespace builder::ids::bitmap

@@ -13,4 +13,7 @@ void refreshMainScreen(bool view, bool overview, bool panel);
 // The names of the scenario and its sets, and the counts of cities and ruins.
 void refreshInfoPanel();
 
+// For long work. The pointer is itself again once the program waits for the user.
+void showBusyPointer();
+
 }  // namespace builder

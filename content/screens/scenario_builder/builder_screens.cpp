@@ -10,8 +10,12 @@ void makeBuilderResources(const Medium& medium) {
     Resources resources("DATA\\QKSCEN.FGI", "PICTS\\", builder::kPathPictures);
     addTheme(resources);
 
+    addBitmaps(resources);
+    addMainScreen(resources);
     addBoxes(resources);
     addFillMap(resources);
+    addLists(resources);
+    addMapSketch(resources);
 
     resources.write(medium);
 }

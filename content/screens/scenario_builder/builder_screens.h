@@ -9,9 +9,17 @@ void makeBuilderResources(const Medium& medium);
 
 namespace builder_screens {
 
+// The pictures that the code draws from and into, and the slots for those of the sets.
+void addBitmaps(Resources& resources);
+
+// With its menu and pointers.
+void addMainScreen(Resources& resources);
+
 // Each adds one or a few dialogs, with the pictures that only they use.
 void addBoxes(Resources& resources);
 void addFillMap(Resources& resources);
+void addLists(Resources& resources);
+void addMapSketch(Resources& resources);
 
 }  // namespace builder_screens
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "scenario_builder/ids/fill_map.h"
 
 #include "content/screens/scenario_builder/builder_screens.h"
+#include "content/screens/scenario_builder/tool_icons.h"
 #include "content/theme/form.h"
 #include "scenario_builder/model/painting.h"
 
@@ -9,7 +10,6 @@ namespace content::builder_screens {
 void addFillMap(Resources& resources) {
     using namespace builder::ids::fill_map;
     using builder::FillArea;
-    constexpr std::string_view kTerrains[] = {"Plain", "Water", "Woods", "Hills", "Peaks"};
 
     Form form(resources, {.id = kDialog, .width = 336, .height = 278});
     form.title("Fill Map");
@@ -17,7 +17,7 @@ void addFillMap(Resources& resources) {
     form.group({kMargin, kBodyTop}, 296, "Terrain");
     for (int tool = 0; tool < kTerrainButtons.count; ++tool) {
         form.button(kTerrainButtons[tool], {kMargin + 60 * tool, 66, 56, 60},
-                    {.caption = kTerrains[tool], .iconAbove = true});
+                    toolLook(static_cast<builder::Tool>(tool), 40, 40));
     }
 
     form.group({kMargin, 140}, 296, "Area");

@@ -1,0 +1,72 @@
+#include "scenario_builder/ids/map_sketch.h"
+
+#include "content/screens/scenario_builder/builder_screens.h"
+#include "content/screens/scenario_builder/tool_icons.h"
+#include "content/theme/form.h"
+#include "platform/base/text.h"
+#include "scenario_builder/ids/main_screen.h"
+
+namespace content::builder_screens {
+namespace {
+
+using namespace builder::ids::map_sketch;
+using builder::ids::main_screen::kDialogOverviewArea;
+
+constexpr int kLeft = 264;
+constexpr int kWidth = 198;
+constexpr int kGap = 4;
+
+// The n-th place in rows of `columns` buttons.
+Rect place(int top, int columns, int n) {
+    const int pitch = (kWidth + kGap) / columns;
+    return {kLeft + n % columns * pitch, top + n / columns * (kButtonHeight + 2), pitch - kGap,
+            kButtonHeight};
+}
+
+// All are as wide, so that they line up whatever the caption.
+ButtonLook terrainLook(int tool) {
+    Canvas icon(70, 16);
+    const Rect swatch{0, 1, 20, 14};
+    icon.fill(swatch, kSketchColours[tool]);
+    icon.frame(swatch, kBlack);
+    const Font& font = themeFont(common::kTextFont);
+    font.draw(icon, {swatch.w + 7, (icon.height() - font.height()) / 2},
+              toolName(static_cast<builder::Tool>(tool)), kGrey[15], kAlignLeft, kBlack);
+    return {.icon = icon};
+}
+
+}  // namespace
+
+void addMapSketch(Resources& resources) {
+    Form form(resources,
+              {.id = kDialog, .width = kLeft + kWidth + kMargin, .height = 352, .titled = false});
+    form.frame(kDialogOverviewArea);
+    form.pad(kSketchPad, kDialogOverviewArea);
+    form.label({kLeft, 14, kWidth, 24}, "Map Sketch", Style::Heading, kAlignCentre);
+
+    form.group({kLeft, 44}, kWidth, "Terrain");
+    for (int tool = 0; tool < kTerrainButtons.count; ++tool) {
+        form.button(kTerrainButtons[tool], place(62, 2, tool), terrainLook(tool));
+    }
+
+    form.group({kLeft, 176}, kWidth, "Draw");
+    form.button(kModeButtons[0], place(194, 3, 0), "Paint");
+    form.button(kModeButtons[1], place(194, 3, 1), "Fill");
+    form.button(kClear, place(194, 3, 2), "Clear All");
+
+    form.group({kLeft, 230}, kWidth, "Brush");
+    for (int reach = 0; reach < kBrushButtons.count; ++reach) {
+        const int side = 2 * reach + 1;
+        form.button(kBrushButtons[reach], place(248, 3, reach),
+                    {.caption = strf("%d x %d", side, side),
+                     .icon = Canvas(2 * side, 2 * side, kBrightGold)});
+    }
+
+    form.label({kLeft, 286, kWidth, kLineHeight}, "Apply smooths the whole map", Style::Small,
+               kAlignCentre);
+    form.button(kApply, place(311, 2, 0), "Apply", kKeyEnter);
+    form.button(kCancel, place(311, 2, 1), "Cancel", kKeyEscape);
+    form.finish();
+}
+
+}  // namespace content::builder_screens

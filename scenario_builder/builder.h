@@ -1,0 +1,11 @@
+// The scenario builder, QKSCEN.
+#pragma once
+
+#include "library/core/program.h"
+
+namespace builder {
+
+// Returns the exit status.
+int run(Arguments arguments);
+
+}  // namespace builder

@@ -1,0 +1,108 @@
+#include "scenario_builder/dialogs/map_sketch.h"
+
+#include "scenario_builder/dialogs/boxes.h"
+#include "scenario_builder/dialogs/dialog.h"
+#include "scenario_builder/dialogs/map_commands.h"
+#include "scenario_builder/ids/main_screen.h"
+#include "scenario_builder/ids/map_sketch.h"
+#include "scenario_builder/model/overview.h"
+#include "scenario_builder/model/sketch.h"
+#include "scenario_builder/view/overview_display.h"
+
+namespace builder {
+namespace {
+
+using namespace ids::map_sketch;
+using ids::main_screen::kDialogOverviewArea;
+
+enum class Mode { Paint, Fill };
+
+struct Sketching {
+    Sketch sketch;
+    Tool terrain = Tool::Plain;
+    Mode mode = Mode::Paint;
+    int brushReach = 0;
+    Point lastSquare;
+};
+
+std::optional<Sketching> l_open;
+
+void drawSketchSquares(Rect area) {
+    forEachSquare(area, [](int x, int y) {
+        const Point at =
+            kDialogOverviewArea.origin() + Point{kOverviewScale * x, kOverviewScale * y};
+        xSetColor(kSketchColours[static_cast<int>(l_open->sketch.at({x, y}))]);
+        xFillRect(at.x, at.y, at.x + kOverviewScale - 1, at.y + kOverviewScale - 1);
+    });
+}
+
+void sketchAt(Point square) {
+    Sketching& open = *l_open;
+    if (!kMapRect.contains(square)) return;
+    if (open.mode == Mode::Paint) {
+        drawSketchSquares(
+            paintSketch(open.sketch, square.x, square.y, open.terrain, open.brushReach));
+    } else if (open.sketch.at(square) != open.terrain) {
+        fillSketch(open.sketch, square.x, square.y, open.terrain);
+        drawSketchSquares(kMapRect);
+    }
+}
+
+void onPad(const xEVENT& event) {
+    const Point square = squareInDialogOverview(event.where);
+    const Point last = std::exchange(l_open->lastSquare, square);
+    if (event.what == kEventPadDown || l_open->mode == Mode::Fill) return sketchAt(square);
+    for (Point crossed : pathBetween(last, square)) sketchAt(crossed);
+}
+
+void clearMapSketch() {
+    l_open->sketch = {};
+    drawSketchSquares(kMapRect);
+}
+
+void cancelMapSketch() {
+    xCloseDialog();
+    l_open.reset();
+}
+
+void applyMapSketch() {
+    laySketch(l_open->sketch);
+    smoothWholeMap();
+    rebuildStrategicMap();
+    cancelMapSketch();
+}
+
+void onButton(int id) {
+    if (id == kApply) return applyMapSketch();
+    if (id == kCancel) return cancelMapSketch();
+    if (id == kClear) return clearMapSketch();
+    takeChoice(kTerrainButtons, id, l_open->terrain);
+    takeChoice(kModeButtons, id, l_open->mode);
+    takeChoice(kBrushButtons, id, l_open->brushReach);
+    xLegalButtons();
+}
+
+void sketchLegal() {
+    enableButtons({kApply, kCancel, kClear});
+    showChoice(kTerrainButtons, l_open->terrain);
+    showChoice(kModeButtons, l_open->mode);
+    showChoice(kBrushButtons, l_open->brushReach);
+    xEnablePads(kSketchPad);
+    xRefresh();
+}
+
+int sketchEvent(const xEVENT& event) {
+    if (event.what == kEventButton) onButton(event.message);
+    if (event.what == kEventPadDown || event.what == kEventPadDrag) onPad(event);
+    return 0;
+}
+
+}  // namespace
+
+void initMapSketch() {
+    if (checkScenarioLocked("the map")) return;
+    l_open = Sketching{sketchOfMap()};
+    if (openDialog(kDialog, sketchEvent, sketchLegal)) drawSketchSquares(kMapRect);
+}
+
+}  // namespace builder
