@@ -55,7 +55,7 @@ constexpr Stroke kFens[] = {
 
 // A picture has no value for a bridge, so the roads keep to the land.
 constexpr std::pair<Point, Point> kRoads[] = {
-    {{46, 42}, {46, 84}},  {{46, 84}, {24, 68}}, {{46, 84}, {30, 130}},
+    {{46, 42}, {51, 62}}, {{51, 62}, {44, 78}},  {{44, 78}, {24, 68}}, {{44, 78}, {30, 130}},
     {{46, 42}, {22, 34}},  {{46, 42}, {68, 38}}, {{68, 38}, {72, 76}},
     {{72, 76}, {88, 120}}, {{72, 76}, {92, 76}}, {{72, 76}, {60, 100}},
 };
@@ -84,8 +84,8 @@ int terrainAt(int column, int row) {
     const double dry = std::min(inland, -depthIn(kWaters, x, y));
     if (dry < 0) return kPixelWater;
     const double height = std::min(depthIn(kRanges, x, y) + 5 * rough(5, 84) - 0.5, 1.6 * dry);
-    if (height > 5.4) return kPixelMountains;
-    if (height > 0) return kPixelHills;
+    if (height > 4.8) return kPixelMountains;
+    if (height > 1.2) return kPixelHills;
     if (depthIn(kFens, x, y) + 5 * rough(3, 85) > 0) return kPixelMarsh;
     const bool wooded = depthIn(kForests, x, y) + 6 * rough(6, 86) > 0 || rough(6, 87) > 0.5;
     return wooded && dry > 1 ? kPixelWoods : kPixelPlain;

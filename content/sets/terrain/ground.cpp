@@ -57,7 +57,9 @@ void addCracks(Canvas& tile, const Land& land, int variant) {
 
 // How far out to sea a pixel lies, in about pixels; negative on land.
 double seaward(int corners, int variant, int x, int y) {
-    const double cover = coverAt(corners, x + 0.5, y + 0.5);
+    // The outermost pixels take the cover of the very edge, which the neighbour shares.
+constexpr double kStretch = kTile / (kTile - 1.0);
+const double cover = coverAt(corners, x * kStretch, y * kStretch);
     // The two forms of a shore lie in neighbouring strips: one gets a cove, the other a headland.
     const double headland = (variant / common::kTilesPerStrip % 2 != 0 ? 2.5 : -2.5) +
                             4 * (whiteNoise(variant, 0, 20) - 0.5);
@@ -132,7 +134,7 @@ void addPools(Canvas& tile, const Land& land, Wetness wetness) {
     tile.paint(kTileRect, [&](int x, int y) {
         const double wet = wetness(x, y);
         if (wet <= 0) {
-            const double light = 0.1 - wet * 0.75 + (whiteNoise(x, y, 31) - 0.5) * 0.7;
+            const double light = 0.1 - wet * 0.85 + (whiteNoise(x, y, 31) - 0.5) * 0.7;
             return light > 1.05 ? 0 : land.mire.at(light);
         }
         if (wetness(x, y - 1) <= 0) return land.pool.at(0);
@@ -183,21 +185,21 @@ Canvas waterTile(const Land& land, int corners, int variant) {
 
 Canvas marshTile(const Land& land, int variant) {
     // Staggered pools hide the squares.
-    const Point layouts[2][4] = {{{12, 6}, {30, 15}, {10, 22}, {26, 33}},
-                                 {{27, 6}, {10, 14}, {29, 24}, {13, 33}}};
+    const Point layouts[2][4] = {{{14, 7}, {30, 15}, {10, 22}, {25, 32}}, {{26, 7}, {10, 14}, {29, 23}, {15, 32}}};
     const auto wetness = [&](int x, int y) {
         double wettest = -2;
         for (const Point pool : layouts[variant % 2]) {
-            const double size = 0.55 + 0.95 * whiteNoise(pool.y, variant, 35);
+            const double size = 0.65 + 0.7 * whiteNoise(pool.y, variant, 35);
             wettest = std::max(wettest, poolDepth({x, y}, pool, size));
         }
-        return wettest + 0.85 * tileNoise(x, y, 7, 33, variant) - 1.1 * (1 - inwardness(x, y, 3));
+        const double inside = inwardness(x, y, 3);
+return inside * (wettest + 0.85 * tileNoise(x, y, 7, 33, variant)) - 1.6 * (1 - inside);
     };
     Canvas tile = plainTile(land, variant);
     addPools(tile, land, wetness);
     Chance chance(variant + 400);
-    for (int i = 0; i < 18; ++i) {
-        const Point foot{2 + (i * 14 + chance.between(0, 4)) % (kTile - 4), 5 + i * 2};
+    for (int i = 0; i < 16; ++i) {
+        const Point foot{chance.between(3, kTile - 4), 6 + i * 32 / 15};
         if (wetness(foot.x, foot.y) < -0.1) addReeds(tile, land, foot, chance);
     }
     return tile;

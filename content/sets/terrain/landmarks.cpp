@@ -9,7 +9,8 @@
 namespace content {
 namespace {
 
-// Digits are masonry from dark to light, a to e timber, g to i ivy, p to r gold, s a shadow.
+// Digits are masonry from dark to light, a to e timber, g to i ivy, p to r gold, x and y red cloth,
+// k, v and w dark, pale and white, and s a shadow.
 Canvas sprite(const Land& land, std::string_view grid) {
     std::vector<std::pair<char, int>> legend{
         {'a', kBrown[1]}, {'b', kBrown[4]}, {'c', kBrown[8]}, {'d', kBrown[11]},  {'e', kBrown[14]},
@@ -251,7 +252,7 @@ void addFlowers(Canvas& tile, const Land& land) {
     Chance chance(61);
     for (int i = 0; i < 16; ++i) {
         const int x = 4 + i * 2;
-        const int y = 7 + i * 11 % 24 + chance.between(0, 3);
+        const int y = chance.between(6, 33);
         tile.set(x, y + 1, land.reeds.at(0));
         tile.fill({x, y - i % 2, 2, 1 + i % 2}, land.blossom.at(i % 4 / 3.0));
     }

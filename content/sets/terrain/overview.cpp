@@ -40,14 +40,15 @@ int overviewShape(int tile) {
 
 // A quadrant is lit when the terrain ends to its north or west, shaded when to its south or east.
 RaisedSlot raisedSlot(int shape, int quadrant) {
-    if (shape == kLoneShape) return std::array{kLight, kBody, kBody, kShade}[quadrant];
+    if (shape == kFullShape) return kBody;
+if (shape == kLoneShape) return std::array{kLight, kBody, kBody, kShade}[quadrant];
     const auto covered = [shape](int q) { return (kShapeCorners[shape] >> q & 1) != 0; };
     if (!covered(quadrant)) return kEdge;
     int facing = 0;
     for (int other = 0; other < kQuadrants; ++other) {
         if (!covered(other)) facing += other % 2 + other / 2 - quadrant % 2 - quadrant / 2;
     }
-    if (shape == kFullShape) return kBody;
+    
     return facing <= 0 ? kLight : kShade;
 }
 
@@ -122,7 +123,7 @@ std::array<COLORSCHEME, kSchemeCount> colourSchemes(const Land& land) {
     schemes[kPlainScheme] = scheme(kSchemeSolid, {kTransparent});
     schemes[kMarshScheme] =
         scheme(kSchemeRandom, {kTransparent, land.mire.at(0.25), land.pool.at(0.4),
-                               land.mire.at(0.75), land.pool.at(0.6)});
+                               land.mire.at(0.6), land.pool.at(0.6)});
     schemes[kRuinScheme] =
         scheme(kSchemeRaised, {kTransparent, masonry.at(0.5), masonry.at(0.88), masonry.at(0)});
     schemes[kCityScheme] = scheme(kSchemeSolid, {masonry.at(0.62)});

@@ -150,7 +150,7 @@ struct Crag {
         const double spur = across * 2.4 + 0.3 * signedNoise(x / 4.0, y / 4.0, seed + 1) + 8;
         const double facet = spur - std::floor(spur);
         if (across < 0) return facet < 0.25 ? 0.55 : 0.7 + 0.22 * facet;
-        return facet > 0.72 ? 0.38 : 0.16 + 0.1 * facet;
+        return facet > 0.75 ? 0.32 : 0.13 + 0.08 * facet;
     }
 };
 
@@ -159,13 +159,13 @@ int cragColour(const Land& land, const Crag& crag, double snowLine, double fade,
     const bool snowy = y < snowLine + 2.6 * signedNoise(x / 1.8, 9, crag.seed);
     if (y < crag.skyline(x) + 1) {
         if (x > crag.apexX) return land.rock.at(snowy ? 0.13 : 0);
-        return snowy ? land.cap.at(0.3) : land.rock.at(0.3);
+        return snowy ? land.cap.at(0) : land.rock.at(0.25);
     }
     const double light = crag.light(x, y);
-    if (snowy) return land.cap.at(light * 1.2);
+    if (snowy) return land.cap.at(0.1 + light * 1.15);
     // Towards the foot both faces take on the tone of the scree, so that peaks form a range.
-    const double blend = std::clamp(fade - 0.45, 0.0, 0.7);
-    return land.rock.at(light + (0.24 - light) * blend + 0.1 * (whiteNoise(x, y, crag.seed) - 0.5));
+    const double blend = std::clamp(fade - 0.6, 0.0, 0.5);
+    return land.rock.at(light + (0.3 - light) * blend + 0.1 * (whiteNoise(x, y, crag.seed) - 0.5));
 }
 
 // The row below a mountain's foot.
@@ -180,12 +180,12 @@ Canvas horn(const Land& land, int width, int height, int seed) {
     const double apex = width * chance.real(0.42, 0.56);
     const Crag summit{apex, 0, skirt / apex, skirt / (width - apex), seed};
     const double side = width * (apex < width * 0.49 ? 0.73 : 0.25);
-    const double slope = skirt * 0.58 / std::min(side, width - side);
-    const Crag shoulder{side, skirt * 0.42, slope, slope, seed + 7};
-    const double snowLine = land.climate == Climate::kFrozen ? height * 0.6 : (height - 22) * 1.05;
+    const double slope = skirt * 0.52 / std::min(side, width - side);
+const Crag shoulder{side, skirt * 0.48, slope, slope, seed + 7};
+    const double snowLine = land.climate == Climate::kFrozen ? height * 0.45 : (height - 18) * 0.9;
     return painted(width, height, [&](int x, int y) {
         const double foot = footOf(x, width, height);
-        const Crag& crag = y >= shoulder.skyline(x) && width > 24 ? shoulder : summit;
+        const Crag& crag = width > 28 && y >= shoulder.skyline(x) ? shoulder : summit;
         if (y < crag.skyline(x) || y >= foot) return 0;
         if (y >= foot - 5 * smoothNoise(x / 2.5, 3, seed)) return x > apex ? kCastShadow : 0;
         return cragColour(land, crag, snowLine, y / skirt, {x, y});

@@ -19,9 +19,9 @@ constexpr Rect kCopsePlaces[] = {
 constexpr Rect kMoundPlaces[] = {
     {-17, -6, 31, 16}, {3, 3, 35, 19}, {23, 17, 27, 14}, {5, 26, 27, 16}};
 constexpr Rect kLoneMoundPlaces[] = {{12, 6, 27, 15}, {1, 14, 35, 19}};
-constexpr Rect kSharedPeakPlaces[] = {{-20, -12, 38, 24}, {27, 12, 24, 16}, {11, 29, 22, 14}};
-constexpr Rect kOddPeakPlaces[] = {{0, 0, 40, 36}};
-constexpr Rect kEvenPeakPlaces[] = {{13, 0, 27, 20}, {0, 10, 36, 30}};
+constexpr Rect kSharedPeakPlaces[] = {{-22, -14, 40, 26}, {27, 8, 28, 19}};
+constexpr Rect kOddPeakPlaces[] = {{0, 0, 36, 33}, {12, 24, 24, 16}};
+constexpr Rect kEvenPeakPlaces[] = {{6, 0, 25, 17}, {6, 10, 34, 30}};
 
 using PropPainter = Canvas (*)(const Land&, int width, int height, int seed);
 
@@ -33,7 +33,7 @@ struct Spread {
 
 constexpr Spread kTrees{tree, -0.62, 0.8};
 constexpr Spread kMounds{mound, -0.75, 0.62};
-constexpr Spread kPeaks{peak, -0.8, 0.66};
+constexpr Spread kPeaks{peak, -0.7, 0.72};
 
 struct Placed {
     Canvas picture;
@@ -55,8 +55,8 @@ double coverUnder(int corners, Rect place) {
 
 Rect nudged(Rect place, int seed) {
     Chance chance(seed);
-    place.x = std::clamp(place.x + chance.between(-2, 2), 0, kTile - place.w);
-    place.y = std::clamp(place.y + chance.between(-2, 2), 0, kTile - place.h);
+    place.x = std::clamp(place.x + chance.between(-1, 1), 0, kTile - place.w);
+ place.y = std::clamp(place.y + chance.between(-1, 1), 0, kTile - place.h);
     return place;
 }
 

@@ -37,8 +37,7 @@ Canvas terrainTile(const Land& land, int tile) {
         case kClassWoods: return woodsTile(land, corners, tile);
         case kClassHills: return hillsTile(land, corners, tile);
         case kClassMountains:
-            return mountainsTile(land, corners, tile,
-                                 std::ranges::count(kMountainShapes, tile, &TilePair::odd) > 0);
+            return mountainsTile(land, corners, tile, kMountainShapes[shapeOfTile(tile)].odd == tile);
         case kClassMarsh: return marshTile(land, tile);
         default: return plainTile(land, tile);
     }

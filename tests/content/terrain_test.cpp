@@ -1,0 +1,233 @@
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+
+#include "common/city_tiles.h"
+#include "common/terrain_info.h"
+#include "content/sets/cities.h"
+#include "content/sets/terrain/cover.h"
+#include "content/theme/palette.h"
+#include "platform/base/text.h"
+#include "platform/kit/pcx.h"
+#include "scenario_builder/model/overview.h"
+#include "scenario_builder/model/painting.h"
+#include "scenario_builder/model/smoothing.h"
+#include "tests/support/folders.h"
+
+namespace content {
+namespace {
+
+using namespace builder;
+
+Bytes mediumFile(const std::string& path) {
+    return rig::readHostFile(rig::mediumFolder() / "VIRURIZI" / path);
+}
+
+Canvas mediumPicture(const std::string& path) {
+    const PcxPicture file = decodePcx(mediumFile(path)).value();
+    return painted(file.width, file.height,
+                   [&](int x, int y) { return file.pixels[y * file.width + x]; });
+}
+
+int lowestRoll(int count, int, int add) { return count + add; }
+
+void importAndSmooth(Canvas picture) {
+    for (int tile = 0; tile < common::kTileCount; ++tile) {
+        gScenario.scn.tileClass[tile] = standardTileClass(tile);
+    }
+    importSquares(picture.surface());
+    smoothArea(kMapRect, true, lowestRoll);
+}
+
+// The contrast that the grain of the ground may cause.
+constexpr double kGrain = 7;
+
+// How much the colours of two columns differ, on average.
+double contrast(const Canvas& left, int leftX, const Canvas& right, int rightX) {
+    double sum = 0;
+    for (int y = 0; y < kTile; ++y) {
+        const Rgb a = gamePalette()[left.get(leftX, y)];
+        const Rgb b = gamePalette()[right.get(rightX, y)];
+        sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    }
+    return sum / kTile;
+}
+
+// A seam is a sharper change between two tiles than there is just inside either.
+bool showsSeam(const Canvas& left, const Canvas& right) {
+    constexpr int kLast = kTile - 1;
+    const double inside =
+        std::max(contrast(left, kLast - 1, left, kLast), contrast(right, 0, right, 1));
+    return contrast(left, kLast, right, 0) > 1.5 * inside + 4;
+}
+
+// The terrain at each corner of a tile, from the north-west in reading order.
+using CornerTerrain = std::array<TileClass, 4>;
+
+CornerTerrain cornersOf(int tile) {
+    const TileClass kind = standardTileClass(tile);
+    const TileClass over = kind == kClassShore ? kClassWater : kind;
+    const TileClass under = kind == kClassMountains ? kClassHills : kClassPlain;
+    CornerTerrain corners;
+    for (int i = 0; i < 4; ++i) corners[i] = (cornersOfTile(tile) >> i & 1) != 0 ? over : under;
+    return corners;
+}
+
+// Upright edges between the same corners look alike, and facing ones join.
+void expectEdgesToFit(const Canvas& a, CornerTerrain p, const Canvas& b, CornerTerrain q) {
+    if (p[1] == q[0] && p[3] == q[2]) {
+        EXPECT_FALSE(showsSeam(a, b));
+    }
+    for (const int side : {0, 1}) {
+        if (p[side] != q[side] || p[side + 2] != q[side + 2]) continue;
+        const int x = side * (kTile - 1);
+        EXPECT_LE(contrast(a, x, b, x), kGrain) << "side " << side;
+    }
+}
+
+class TerrainSet : public testing::TestWithParam<const char*> {
+protected:
+    static std::string path(const std::string& name) {
+        return strf("TERRAIN/%s/%s", GetParam(), name);
+    }
+
+    TerrainSet() {
+        for (int i = 0; i < common::kTileStrips; ++i) {
+            strips_.push_back(mediumPicture(path(strf("SCEN%02d.PCX", i))));
+        }
+    }
+
+    Canvas tile(int id) const {
+        return strips_[common::stripOfTile(id)].cropped(common::areaOfTile(id));
+    }
+
+    std::vector<Canvas> strips_;
+};
+
+INSTANTIATE_TEST_SUITE_P(, TerrainSet, testing::Values("GRASS", "ICEWORLD", "MUDFLATS"));
+
+TEST_P(TerrainSet, TilesThatMayMeetShowNoSeam) {
+    std::map<int, std::pair<Canvas, Canvas>> tiles;
+    for (int id = 0; id < kPortMarkTile; ++id) {
+        if (standardTileClass(id) >= kClassCity || standardTileClass(id) == kClassBridge) continue;
+        tiles[id] = {tile(id), tile(id).transposed()};
+    }
+    for (const auto& [first, a] : tiles) {
+        for (const auto& [second, b] : tiles) {
+            const auto p = cornersOf(first);
+            const auto q = cornersOf(second);
+            SCOPED_TRACE(strf("tiles %d and %d", first, second));
+            expectEdgesToFit(a.first, p, b.first, q);
+            expectEdgesToFit(a.second, {p[0], p[2], p[1], p[3]}, b.second, {q[0], q[2], q[1], q[3]});
+        }
+    }
+    const Canvas plain = tile(kPlainTiles.odd);
+    EXPECT_TRUE(showsSeam(tile(kWaterShapes[kFullShape].odd), plain));
+    EXPECT_GT(contrast(tile(kHillShapes[kFullShape].odd), 0, plain, 0), kGrain);
+}
+
+TEST_P(TerrainSet, RoadsLeaveByTheirLinksAloneAndMeetTheBridges) {
+    const Canvas strips[] = {mediumPicture(path("ROAD0.PCX")), mediumPicture(path("ROAD1.PCX"))};
+    const auto road = [&](int piece) {
+        const Rect area = common::areaOfRoad(piece);
+        return strips[common::stripOfRoad(piece)].cropped({area.x, 0, common::kRoadPitch, kTile});
+    };
+    const auto paved = [](const Canvas& piece, Rect area) {
+        return area.w * area.h - std::ranges::count(piece.cropped(area).pixels(), kTransparent);
+    };
+    const struct {
+        int link;
+        Rect edge;
+        int bridge;
+        int straight;
+    } sides[] = {{kRoadNorth, {0, 0, 40, 1}, kBridgeNorthTile, kNorthSouthRoad},
+                 {kRoadEast, {39, 0, 1, 40}, kBridgeEastTile, kEastWestRoad},
+                 {kRoadSouth, {0, 39, 40, 1}, kBridgeSouthTile, kNorthSouthRoad},
+                 {kRoadWest, {0, 0, 1, 40}, kBridgeWestTile, kEastWestRoad}};
+    for (const auto& [link, edge, bridge, straight] : sides) {
+        const Point middle = edge.centre();
+        const Rect gate = Rect{middle.x - 3, middle.y - 3, 6, 6}.clippedTo(edge);
+        for (int piece = 0; piece < common::kRoadPieceCount; ++piece) {
+            SCOPED_TRACE(strf("piece %d, link %d", piece, link));
+            const bool linked = (kRoadLinks[piece] & link) != 0;
+            EXPECT_EQ(paved(road(piece), gate), linked ? 6 : 0);
+            EXPECT_LE(paved(road(piece), edge), linked ? 12 : 0);
+            EXPECT_EQ(paved(road(piece), {kTile, 0, common::kRoadPitch - kTile, kTile}), 0);
+        }
+        EXPECT_TRUE(tile(bridge).cropped(gate) == road(straight).cropped(gate)) << bridge;
+    }
+    EXPECT_FALSE(showsSeam(tile(kBridgeWestTile), tile(kBridgeEastTile)));
+    EXPECT_FALSE(
+        showsSeam(tile(kBridgeNorthTile).transposed(), tile(kBridgeSouthTile).transposed()));
+}
+
+TEST_P(TerrainSet, CapitalsLieWhereTheBuilderLooksForThem) {
+    for (int side = 0; side < kSideCount; ++side) {
+        for (int i = 0; i < 4; ++i) {
+            const Rect cell = common::areaOfCityCell(2 * side + i % 2, i / 2);
+            Canvas expected = tile(kPlainTiles.odd);
+            expected.draw(citySheets()[0].cropped(cell), {0, 0});
+            EXPECT_TRUE(tile(kCityTiles[i] + kCapitalTileOffsets[side]) == expected) << side;
+        }
+    }
+}
+
+TEST_P(TerrainSet, PicturesHaveTheirSizesAndSchemesKeepToTheEditorsColours) {
+    const std::pair<const char*, Rect> pictures[] = {
+        {"SCEN11.PCX", {0, 0, 640, 40}}, {"ROAD1.PCX", {0, 0, 640, 40}},
+        {"BG0.PCX", {0, 0, 224, 114}},   {"BG1.PCX", {0, 0, 224, 128}},
+        {"BG2.PCX", {0, 0, 224, 126}},   {"CITYBACK.PCX", {0, 0, 240, 86}}};
+    for (const auto& [name, size] : pictures) {
+        EXPECT_EQ(mediumPicture(path(name)).bounds(), size) << name;
+    }
+    const auto info = common::parseTerrInfo(bytesText(mediumFile(path("TERRINFO.DAT"))));
+    for (const common::COLORSCHEME& scheme : info.ColorScheme) {
+        EXPECT_THAT(scheme.Color, testing::Each(testing::Lt(192)));
+    }
+    for (int item = 0; item < common::kTerrainItemCount; ++item) {
+        EXPECT_LE(info.Name[item].view().size(), 15U);
+        EXPECT_LE(info.Description[item].view().size(), 40U);
+    }
+}
+
+TEST(ExampleMap, SmoothsIntoEveryTerrainWithMountainsWithinHills) {
+    const Canvas picture = mediumPicture("EXAMPLE.PCX");
+    ASSERT_EQ(picture.bounds(), kMapRect);
+    importAndSmooth(picture);
+    std::set<int> classes;
+    forEachSquare(kMapRect.grown(-1), [&](int x, int y) {
+        classes.insert(classAt(x, y));
+        if (classAt(x, y) != kClassMountains) return;
+        for (const Point step : kSteps) {
+            EXPECT_THAT(classAt(x + step.x, y + step.y),
+                        testing::AnyOf(kClassHills, kClassMountains));
+        }
+    });
+    EXPECT_THAT(classes, testing::IsSupersetOf({kClassWater, kClassShore, kClassWoods, kClassHills,
+                                                kClassMountains, kClassPlain, kClassMarsh}));
+}
+
+TEST(OverviewTables, DrawARoadAndItsBridgeAsOneLineAcrossARiver) {
+    constexpr int kRow = 20;
+    Canvas picture(kMapWidth, kMapHeight, pixelOfTool(Tool::Plain));
+    picture.fill({10, 0, 2, kMapHeight}, pixelOfTool(Tool::Water));
+    importAndSmooth(picture);
+    for (int x = 7; x < 15; ++x) roadAt(x, kRow).setValue(1);
+    smoothArea(kMapRect, true, lowestRoll);
+
+    const auto info = common::parseTerrInfo(bytesText(mediumFile("TERRAIN/GRASS/TERRINFO.DAT")));
+    const Bytes pixels =
+        colourOverview(recordAt<MAPCOL>(mediumFile("DATA/MAPCOL.DAT")).value(), info, lowestRoll);
+    const int road = info.ColorScheme[common::kRoadScheme].Color[0];
+    const int bridge = info.ColorScheme[common::kBridgeScheme].Color[1];
+    for (int x = 15; x < 30; ++x) {
+        EXPECT_THAT(pixels[(2 * kRow + 1) * kOverviewWidth + x], testing::AnyOf(road, bridge)) << x;
+    }
+    const int bank = info.ColorScheme[common::kWaterScheme].Color[0];
+    EXPECT_THAT(std::span(pixels).subspan(10 * kOverviewWidth + 20, 4),
+                testing::ElementsAre(bank, testing::Ne(bank), testing::Ne(bank), bank));
+}
+
+}  // namespace
+}  // namespace content
