@@ -9,26 +9,15 @@
 #include "content/sets/terrain/cover.h"
 #include "content/theme/palette.h"
 #include "platform/base/text.h"
-#include "platform/kit/pcx.h"
 #include "scenario_builder/model/overview.h"
 #include "scenario_builder/model/painting.h"
 #include "scenario_builder/model/smoothing.h"
-#include "tests/support/folders.h"
+#include "tests/content/stored.h"
 
 namespace content {
 namespace {
 
 using namespace builder;
-
-Bytes mediumFile(const std::string& path) {
-    return rig::readHostFile(rig::mediumFolder() / "VIRURIZI" / path);
-}
-
-Canvas mediumPicture(const std::string& path) {
-    const PcxPicture file = decodePcx(mediumFile(path)).value();
-    return painted(file.width, file.height,
-                   [&](int x, int y) { return file.pixels[y * file.width + x]; });
-}
 
 int lowestRoll(int count, int, int add) { return count + add; }
 
@@ -94,7 +83,7 @@ protected:
 
     TerrainSet() {
         for (int i = 0; i < common::kTileStrips; ++i) {
-            strips_.push_back(mediumPicture(path(strf("SCEN%02d.PCX", i))));
+            strips_.push_back(storedPicture(path(strf("SCEN%02d.PCX", i))));
         }
     }
 
@@ -119,7 +108,8 @@ TEST_P(TerrainSet, TilesThatMayMeetShowNoSeam) {
             const auto q = cornersOf(second);
             SCOPED_TRACE(strf("tiles %d and %d", first, second));
             expectEdgesToFit(a.first, p, b.first, q);
-            expectEdgesToFit(a.second, {p[0], p[2], p[1], p[3]}, b.second, {q[0], q[2], q[1], q[3]});
+            expectEdgesToFit(a.second, {p[0], p[2], p[1], p[3]}, b.second,
+                             {q[0], q[2], q[1], q[3]});
         }
     }
     const Canvas plain = tile(kPlainTiles.odd);
@@ -128,7 +118,7 @@ TEST_P(TerrainSet, TilesThatMayMeetShowNoSeam) {
 }
 
 TEST_P(TerrainSet, RoadsLeaveByTheirLinksAloneAndMeetTheBridges) {
-    const Canvas strips[] = {mediumPicture(path("ROAD0.PCX")), mediumPicture(path("ROAD1.PCX"))};
+    const Canvas strips[] = {storedPicture(path("ROAD0.PCX")), storedPicture(path("ROAD1.PCX"))};
     const auto road = [&](int piece) {
         const Rect area = common::areaOfRoad(piece);
         return strips[common::stripOfRoad(piece)].cropped({area.x, 0, common::kRoadPitch, kTile});
@@ -179,9 +169,9 @@ TEST_P(TerrainSet, PicturesHaveTheirSizesAndSchemesKeepToTheEditorsColours) {
         {"BG0.PCX", {0, 0, 224, 114}},   {"BG1.PCX", {0, 0, 224, 128}},
         {"BG2.PCX", {0, 0, 224, 126}},   {"CITYBACK.PCX", {0, 0, 240, 86}}};
     for (const auto& [name, size] : pictures) {
-        EXPECT_EQ(mediumPicture(path(name)).bounds(), size) << name;
+        EXPECT_EQ(storedPicture(path(name)).bounds(), size) << name;
     }
-    const auto info = common::parseTerrInfo(bytesText(mediumFile(path("TERRINFO.DAT"))));
+    const auto info = common::parseTerrInfo(bytesText(storedFile(path("TERRINFO.DAT"))));
     for (const common::COLORSCHEME& scheme : info.ColorScheme) {
         EXPECT_THAT(scheme.Color, testing::Each(testing::Lt(192)));
     }
@@ -192,7 +182,7 @@ TEST_P(TerrainSet, PicturesHaveTheirSizesAndSchemesKeepToTheEditorsColours) {
 }
 
 TEST(ExampleMap, SmoothsIntoEveryTerrainWithMountainsWithinHills) {
-    const Canvas picture = mediumPicture("EXAMPLE.PCX");
+    const Canvas picture = storedPicture("EXAMPLE.PCX");
     ASSERT_EQ(picture.bounds(), kMapRect);
     importAndSmooth(picture);
     std::set<int> classes;
@@ -216,9 +206,9 @@ TEST(OverviewTables, DrawARoadAndItsBridgeAsOneLineAcrossARiver) {
     for (int x = 7; x < 15; ++x) roadAt(x, kRow).setValue(1);
     smoothArea(kMapRect, true, lowestRoll);
 
-    const auto info = common::parseTerrInfo(bytesText(mediumFile("TERRAIN/GRASS/TERRINFO.DAT")));
+    const auto info = common::parseTerrInfo(bytesText(storedFile("TERRAIN/GRASS/TERRINFO.DAT")));
     const Bytes pixels =
-        colourOverview(recordAt<MAPCOL>(mediumFile("DATA/MAPCOL.DAT")).value(), info, lowestRoll);
+        colourOverview(recordAt<MAPCOL>(storedFile("DATA/MAPCOL.DAT")).value(), info, lowestRoll);
     const int road = info.ColorScheme[common::kRoadScheme].Color[0];
     const int bridge = info.ColorScheme[common::kBridgeScheme].Color[1];
     for (int x = 15; x < 30; ++x) {

@@ -56,8 +56,8 @@ constexpr Stroke kFens[] = {
 // A picture has no value for a bridge, so the roads keep to the land.
 constexpr std::pair<Point, Point> kRoads[] = {
     {{46, 42}, {51, 62}}, {{51, 62}, {44, 78}},  {{44, 78}, {24, 68}}, {{44, 78}, {30, 130}},
-    {{46, 42}, {22, 34}},  {{46, 42}, {68, 38}}, {{68, 38}, {72, 76}},
-    {{72, 76}, {88, 120}}, {{72, 76}, {92, 76}}, {{72, 76}, {60, 100}},
+    {{46, 42}, {22, 34}}, {{46, 42}, {68, 38}},  {{68, 38}, {72, 76}}, {{72, 76}, {88, 120}},
+    {{72, 76}, {92, 76}}, {{72, 76}, {60, 100}},
 };
 
 // How far inside the strokes a point lies; negative outside.

@@ -58,8 +58,8 @@ void addCracks(Canvas& tile, const Land& land, int variant) {
 // How far out to sea a pixel lies, in about pixels; negative on land.
 double seaward(int corners, int variant, int x, int y) {
     // The outermost pixels take the cover of the very edge, which the neighbour shares.
-constexpr double kStretch = kTile / (kTile - 1.0);
-const double cover = coverAt(corners, x * kStretch, y * kStretch);
+    constexpr double kStretch = kTile / (kTile - 1.0);
+    const double cover = coverAt(corners, x * kStretch, y * kStretch);
     // The two forms of a shore lie in neighbouring strips: one gets a cove, the other a headland.
     const double headland = (variant / common::kTilesPerStrip % 2 != 0 ? 2.5 : -2.5) +
                             4 * (whiteNoise(variant, 0, 20) - 0.5);
@@ -185,15 +185,16 @@ Canvas waterTile(const Land& land, int corners, int variant) {
 
 Canvas marshTile(const Land& land, int variant) {
     // Staggered pools hide the squares.
-    const Point layouts[2][4] = {{{14, 7}, {30, 15}, {10, 22}, {25, 32}}, {{26, 7}, {10, 14}, {29, 23}, {15, 32}}};
+    const Point layouts[2][4] = {{{18, 6}, {31, 16}, {9, 21}, {23, 33}},
+                                 {{24, 6}, {8, 15}, {30, 24}, {16, 33}}};
     const auto wetness = [&](int x, int y) {
         double wettest = -2;
         for (const Point pool : layouts[variant % 2]) {
-            const double size = 0.65 + 0.7 * whiteNoise(pool.y, variant, 35);
+            const double size = 0.62 + 0.5 * whiteNoise(pool.y, variant, 35);
             wettest = std::max(wettest, poolDepth({x, y}, pool, size));
         }
-        const double inside = inwardness(x, y, 3);
-return inside * (wettest + 0.85 * tileNoise(x, y, 7, 33, variant)) - 1.6 * (1 - inside);
+        const double inside = inwardness(x, y, 2);
+        return inside * (wettest + 0.65 * tileNoise(x, y, 8, 33, variant)) - 1.6 * (1 - inside);
     };
     Canvas tile = plainTile(land, variant);
     addPools(tile, land, wetness);

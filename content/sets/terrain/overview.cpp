@@ -41,14 +41,14 @@ int overviewShape(int tile) {
 // A quadrant is lit when the terrain ends to its north or west, shaded when to its south or east.
 RaisedSlot raisedSlot(int shape, int quadrant) {
     if (shape == kFullShape) return kBody;
-if (shape == kLoneShape) return std::array{kLight, kBody, kBody, kShade}[quadrant];
+    if (shape == kLoneShape) return std::array{kLight, kBody, kBody, kShade}[quadrant];
     const auto covered = [shape](int q) { return (kShapeCorners[shape] >> q & 1) != 0; };
     if (!covered(quadrant)) return kEdge;
     int facing = 0;
     for (int other = 0; other < kQuadrants; ++other) {
         if (!covered(other)) facing += other % 2 + other / 2 - quadrant % 2 - quadrant / 2;
     }
-    
+
     return facing <= 0 ? kLight : kShade;
 }
 

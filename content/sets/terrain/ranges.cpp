@@ -33,7 +33,7 @@ struct Spread {
 
 constexpr Spread kTrees{tree, -0.62, 0.8};
 constexpr Spread kMounds{mound, -0.75, 0.62};
-constexpr Spread kPeaks{peak, -0.7, 0.72};
+constexpr Spread kPeaks{peak, -0.52, 0.72};
 
 struct Placed {
     Canvas picture;
@@ -53,10 +53,11 @@ double coverUnder(int corners, Rect place) {
     return coverAt(corners, probe(place.x, place.w), probe(place.y, place.h));
 }
 
+// Moved a little, and off the tile's outermost pixels.
 Rect nudged(Rect place, int seed) {
     Chance chance(seed);
-    place.x = std::clamp(place.x + chance.between(-1, 1), 0, kTile - place.w);
- place.y = std::clamp(place.y + chance.between(-1, 1), 0, kTile - place.h);
+    place.x = std::clamp(place.x + chance.between(-1, 1), 1, kTile - 1 - place.w);
+    place.y = std::clamp(place.y + chance.between(-1, 1), 1, kTile - 1 - place.h);
     return place;
 }
 

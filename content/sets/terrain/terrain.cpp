@@ -37,7 +37,8 @@ Canvas terrainTile(const Land& land, int tile) {
         case kClassWoods: return woodsTile(land, corners, tile);
         case kClassHills: return hillsTile(land, corners, tile);
         case kClassMountains:
-            return mountainsTile(land, corners, tile, kMountainShapes[shapeOfTile(tile)].odd == tile);
+            return mountainsTile(land, corners, tile,
+                                 kMountainShapes[shapeOfTile(tile)].odd == tile);
         case kClassMarsh: return marshTile(land, tile);
         default: return plainTile(land, tile);
     }
