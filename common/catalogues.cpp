@@ -14,12 +14,21 @@ std::string listPath(std::string_view catalogue, Listing listing) {
     return strf("data\\%s.%s", catalogue, listing == Listing::Local ? "dat" : "all");
 }
 
-std::string_view sortName(const SET_INFO& set) { return set.longname; }
-std::string_view sortName(const SCENARIO_INFO& scenario) { return scenario.listname; }
+std::string sortKey(const SET_INFO& set) { return upperCase(set.longname); }
+std::string sortKey(const SCENARIO_INFO& scenario) { return upperCase(scenario.listname); }
 
 template <class Entry>
-CompareResults compare(const Entry& a, const Entry& b) {
-    return static_cast<CompareResults>(std::clamp(compareNoCase(sortName(a), sortName(b)), -1, 1));
+void sortByName(std::vector<Entry>& list) {
+    std::vector<std::string> keys;
+    for (const Entry& entry : list) keys.push_back(sortKey(entry));
+    const auto swap = [&](int a, int b) {
+        std::swap(list[a], list[b]);
+        std::swap(keys[a], keys[b]);
+    };
+    const auto compare = [&](int a, int b) {
+        return static_cast<CompareResults>(std::clamp(keys[a].compare(keys[b]), -1, 1));
+    };
+    QuickSort(0, static_cast<int>(list.size()) - 1, swap, compare);
 }
 
 // Fills the start of a record or field from a file, which may be shorter.
@@ -59,9 +68,7 @@ std::vector<Entry> findFiles(std::string_view folder, std::size_t limit, Read re
         if (list.size() == limit) break;
         if (const std::optional<Entry> entry = read(name)) list.push_back(*entry);
     }
-    QuickSort(
-        0, static_cast<int>(list.size()) - 1, [&](int a, int b) { std::swap(list[a], list[b]); },
-        [&](int a, int b) { return compare(list[a], list[b]); });
+    sortByName(list);
     return list;
 }
 
@@ -71,7 +78,9 @@ std::vector<Entry> merged(const std::vector<Entry>& onCD, const std::vector<Entr
     auto a = onCD.begin();
     auto b = local.begin();
     while (a != onCD.end() || b != local.end()) {
-        const int order = a == onCD.end() ? 1 : b == local.end() ? -1 : int{compare(*a, *b)};
+        const int order = a == onCD.end()    ? 1
+                          : b == local.end() ? -1
+                                             : sortKey(*a).compare(sortKey(*b));
         all.push_back(order < 0 ? *a : *b);
         if (order <= 0) ++a;
         if (order >= 0) ++b;

@@ -127,11 +127,10 @@ void addInfoPanel(Form& form) {
     const auto room = [&](int x, int width) {
         return Rect{counts.x + x, counts.y, width, counts.h};
     };
-    form.label(room(0, kButtonW), "On the map", Style::Small, kAlignCentre);
-    form.text(kCityCount, room(65, 22), Style::Value, kAlignRight);
-    form.label(room(91, 36), "cities");
-    form.text(kRuinCount, room(126, 15), Style::Value, kAlignRight);
-    form.label(room(145, 32), "ruins");
+    form.label(room(0, kButtonW), "Cities:", Style::Label, kAlignRight);
+    form.text(kCityCount, room(kButtonW + 5, 24), Style::Value);
+    form.label(room(100, 44), "Ruins:", Style::Label, kAlignRight);
+    form.text(kRuinCount, room(149, 24), Style::Value);
 }
 
 }  // namespace

@@ -24,19 +24,24 @@ Canvas bridgeSample() {
     return sample;
 }
 
+// The red side's castle at half its size.
+Canvas smallCastle() {
+    constexpr int kLeft = 3 * 2 * kTileSize;
+    const Canvas& castles = citySheets().front();
+    return painted(kTileSize, kTileSize,
+                   [&](int x, int y) { return castles.get(kLeft + 2 * x, 2 * y); });
+}
+
 Canvas sampleOf(Tool tool) {
-    constexpr int kFloweredPlain = 1;
-    constexpr int kNorthWestShore = 3;
+    constexpr int kNorthShore = 2;
     constexpr int kRoadFork = 3;
-    constexpr Rect kRedKeep{3 * 2 * kTileSize + 20, 4, kTileSize, kTileSize};
     switch (tool) {
-        case Tool::Plain: return grassTile(kFloweredPlain);
-        case Tool::Water: return grassTile(kWaterShapes[kNorthWestShore].odd);
+        case Tool::Water: return grassTile(kWaterShapes[kNorthShore].odd);
         case Tool::Woods: return grassTile(kCopseTiles.odd);
         case Tool::Hills: return grassTile(kLoneHillTiles.odd);
         case Tool::Road: return over(kPlainTiles.odd, grassRoad(kRoadFork));
         case Tool::Bridge: return bridgeSample();
-        case Tool::City: return over(kPlainTiles.odd, citySheets().front().cropped(kRedKeep));
+        case Tool::City: return over(kPlainTiles.odd, smallCastle());
         case Tool::Port: return over(firstTile(tool), grassTile(kPortMarkTile));
         default: return grassTile(firstTile(tool));
     }

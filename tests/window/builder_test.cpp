@@ -1,0 +1,71 @@
+// The scenario builder's main road, through its real window.
+#include <gmock/gmock.h>
+
+#include "scenario_builder/ids/main_screen.h"
+#include "scenario_builder/model/records.h"
+#include "tests/window/desktop.h"
+
+namespace {
+
+using namespace builder;
+using ids::main_screen::kOverviewArea;
+using ids::main_screen::kViewArea;
+
+class BuilderWindow : public testing::Test {
+protected:
+    BuilderWindow() { rig::installInto(game_.path()); }
+
+    // Input waits its turn, so nothing here needs to wait for the builder.
+    void start() { builder_ = &desktop_.start({QK_BUILDER}, game_.path(), {"QK_DRIVES"}); }
+    void keys(const std::string& names) const { desktop_.run("xdotool key " + names); }
+    void enter(const std::string& text) const {
+        desktop_.run("xdotool type " + text + " && xdotool key Return");
+    }
+
+    void quit() {
+        keys("q");
+        ASSERT_EQ(builder_->finish(), 0) << builder_->errors();
+    }
+
+    Bytes saved(const std::string& file) const {
+        return rig::readHostFile(game_.path() / "SCENARIO/ISLES" / file);
+    }
+
+    rig::TemporaryFolder game_;
+    rig::Desktop desktop_;
+    rig::Process* builder_ = nullptr;
+};
+
+TEST_F(BuilderWindow, AMapIsFoundAgainAsItWasLeft) {
+    constexpr Point kCityTool{531, 420};
+    constexpr Point kCapital{40, 70};
+    std::filesystem::remove_all(game_.path() / "SCENARIO");
+    start();
+    keys("ctrl+n");
+    enter("isles");
+    keys("space space space F4");
+    enter("example");
+    desktop_.click(kOverviewArea.origin() + kCapital + kCapital);
+    desktop_.click(kCityTool);
+    desktop_.click(kViewArea.centre());
+    keys("F6 Return ctrl+s space space");
+    quit();
+
+    const Bytes scenario = saved("ISLES.SCN");
+    const Bytes map = saved("ISLES.MAP");
+    const SCNFILE scn = recordAt<SCNFILE>(scenario).value();
+    ASSERT_EQ(scn.cityCount, 1);
+    EXPECT_EQ((Point{scn.cities[0].x, scn.cities[0].y}), kCapital);
+    EXPECT_NE(map, rig::readHostFile(game_.path() / "DATA/NEWSCEN.MAP"));
+
+    // A save brings this picture back, and so shows that there has been one.
+    std::filesystem::remove(game_.path() / "SCENARIO/ISLES/STRAT0.PCX");
+    start();
+    keys("ctrl+o Return ctrl+s space space");
+    quit();
+    EXPECT_THAT(saved("STRAT0.PCX"), testing::Not(testing::IsEmpty()));
+    EXPECT_TRUE(saved("ISLES.SCN") == scenario);
+    EXPECT_TRUE(saved("ISLES.MAP") == map);
+}
+
+}  // namespace
