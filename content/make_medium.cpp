@@ -11,6 +11,7 @@
 #include "content/sets/templates.h"
 #include "content/sets/terrain/terrain.h"
 #include "content/show/drivers.h"
+#include "content/show/show.h"
 #include "content/theme/error_texts.h"
 #include "content/toolkit/medium.h"
 
@@ -29,7 +30,8 @@ struct Section {
 
 // A section may read what the sections before it have written.
 constexpr Section kSections[] = {
-    {"markers", makeMarkers},          {"drivers", makeSoundDrivers}, {"errors", makeErrorTexts},
+    {"markers", makeMarkers},          {"drivers", makeSoundDrivers},
+    {"show", makeShow}, {"errors", makeErrorTexts},
     {"armies", makeArmySet},           {"cities", makeCities},        {"shields", makeShields},
     {"templates", makeTemplates},      {"random", makeRandomData},    {"markers", makeMarkers},
     {"drivers", makeSoundDrivers},     {"errors", makeErrorTexts},    {"armies", makeArmySet},

@@ -18,16 +18,16 @@ constexpr int kMusic = 2;
 enum PaletteId : int { kTitleDim = 1, kTitleLit, kBlackPalette, kHallPalette };
 
 enum SoundId : int {
-    kSoundDawn = 1,
+    kSoundKnell = 1,
     kSoundAlarm,
     kSoundWind,
-    kSoundWreck,
+    kSoundThunder,
     kSoundRoar,
     kSoundMuster,
-    kSoundFirstWord,
-    kSoundSecondWord,
+    kSoundFirstOmen,
+    kSoundSecondOmen,
     kSoundArms,
-    kSoundLastWord,
+    kSoundLastOmen,
 };
 
 // A picture too large for one bitmap: its bands have ids from `firstId` on, from top to bottom.
@@ -47,7 +47,7 @@ constexpr BandedPicture kHallPicture{6, {0, 0, 640, 480}, 100};
 constexpr BandedPicture kOverlayA{11, {165, 24, 310, 432}, 200};
 constexpr BandedPicture kOverlayB{14, {185, 111, 270, 338}, 200};
 
-// The mark of a fallen land, and where it is set on Ostmere, the isle and the Bane's lair.
+// A flare of light: the beacon at Ostmere, the lamp of the isle and the Bane's mountain.
 constexpr int kStamp = 16;
 constexpr int kStampSize = 32;
 constexpr Point kOstmereStamp{253, 358};

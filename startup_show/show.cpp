@@ -97,7 +97,7 @@ void stampFrame(int frame, SoundId id, Point at) {
     xWait(kTicksStill);
 }
 
-void frameHookA(int frame) { stampFrame(frame, kSoundWreck, kIsleStamp); }
+void frameHookA(int frame) { stampFrame(frame, kSoundThunder, kIsleStamp); }
 void frameHookB(int frame) { stampFrame(frame, kSoundRoar, kBaneStamp); }
 
 void playStampedFlic(std::string_view name, SoundId id, xFlickFn hook) {
@@ -132,17 +132,17 @@ void playAnimation() {
 
     playFlic(kTitleFlic, kTitleFlicPlace);
     playFlic(kOstmereFlic);
-    playSound(kSoundDawn, 0, 100);
-    playOverlay(kOverlayA, kSoundFirstWord, 50);
+    playSound(kSoundKnell, 0, 100);
+    playOverlay(kOverlayA, kSoundFirstOmen, 50);
     playSound(kSoundAlarm, 15, 88);
     stamp(kOstmereStamp);
     playSoundIntoFlic(kSoundWind, 90, kIceFlic);
-    playStampedFlic(kIsleFlic, kSoundWreck, frameHookA);
+    playStampedFlic(kIsleFlic, kSoundThunder, frameHookA);
     playStampedFlic(kBaneFlic, kSoundRoar, frameHookB);
     playSoundIntoFlic(kSoundMuster, 60, kQuenmarkFlic);
-    playOverlay(kOverlayA, kSoundSecondWord, 70);
+    playOverlay(kOverlayA, kSoundSecondOmen, 70);
     playOverlay(kOverlayB, kSoundArms, 110);
-    playOverlay(kOverlayA, kSoundLastWord, 90);
+    playOverlay(kOverlayA, kSoundLastOmen, 90);
     playCredits();
 
     xFadeToPal(kBlackPalette);
