@@ -30,15 +30,14 @@ struct Section {
 
 // A section may read what the sections before it have written.
 constexpr Section kSections[] = {
-    {"markers", makeMarkers},          {"drivers", makeSoundDrivers},
-    {"show", makeShow}, {"errors", makeErrorTexts},
-    {"armies", makeArmySet},           {"cities", makeCities},        {"shields", makeShields},
-    {"templates", makeTemplates},      {"random", makeRandomData},    {"markers", makeMarkers},
-    {"drivers", makeSoundDrivers},     {"errors", makeErrorTexts},    {"armies", makeArmySet},
-    {"builder", makeBuilderResources}, {"markers", makeMarkers},      {"drivers", makeSoundDrivers},
-    {"errors", makeErrorTexts},        {"armies", makeArmySet},       {"cities", makeCities},
-    {"terrain", makeTerrain},          {"shields", makeShields},      {"templates", makeTemplates},
-    {"random", makeRandomData},
+    {"markers", makeMarkers},      {"drivers", makeSoundDrivers},     {"show", makeShow},
+    {"errors", makeErrorTexts},    {"armies", makeArmySet},           {"cities", makeCities},
+    {"shields", makeShields},      {"templates", makeTemplates},      {"random", makeRandomData},
+    {"markers", makeMarkers},      {"drivers", makeSoundDrivers},     {"errors", makeErrorTexts},
+    {"armies", makeArmySet},       {"builder", makeBuilderResources}, {"markers", makeMarkers},
+    {"drivers", makeSoundDrivers}, {"errors", makeErrorTexts},        {"armies", makeArmySet},
+    {"cities", makeCities},        {"terrain", makeTerrain},          {"shields", makeShields},
+    {"templates", makeTemplates},  {"random", makeRandomData},
 };
 
 }  // namespace

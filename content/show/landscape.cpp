@@ -37,7 +37,8 @@ Ink mountainInk(const Mountains& range, int x, int y, double slope) {
     const double drift = (fractalNoise(x / 5.0, y / 9.0, range.seed, 2) - 0.5) * 36;
     const double snow = ease(3, -3, y + drift + std::abs(slope) * 7 - range.snowLine);
     const Ink rock = mix(range.shade, range.lit, sun);
-    const Ink white = mix(mix(range.shade, solid(0xA8B4E8), 0.45), mix(range.lit, solid(0xFFFFFF), 0.65), sun);
+    const Ink white =
+        mix(mix(range.shade, solid(0xA8B4E8), 0.45), mix(range.lit, solid(0xFFFFFF), 0.65), sun);
     const double top = std::ranges::min(range.peaks, {}, &Spot::y).y;
     const double low = saturate((y - top) / (range.foot - top));
     return mix(mix(rock, white, range.snowLine < 0 ? 0 : snow), range.haze, low * low * low * 0.9);
@@ -72,20 +73,26 @@ void addDragonBody(Shape& body, Spot at, double beat) {
         return placed(path, at, at.radius / 100, at.radius / 100);
     };
     const auto sway = [&](double lag) { return wave(beat - lag) * 14 * lag; };
-    const Path spine =
-        curved({{-27, -31, 4.6}, {-16, -32, 4.6}, {-9, -20, 5.5}, {-5, -4, 9}, {4, 12, 10.5}, {15, 28, 7},
-                {30, 42 + sway(0.2), 4}, {50, 47 + sway(0.4), 2.6}, {66, 40 + sway(0.6), 1.6},
-                {82, 44 + sway(0.8), 0.7}});
+    const Path spine = curved({{-27, -31, 5.5},
+                               {-15, -32, 5.5},
+                               {-8, -20, 6.5},
+                               {-5, -4, 10.5},
+                               {4, 12, 12},
+                               {15, 28, 8},
+                               {30, 42 + sway(0.2), 4},
+                               {50, 47 + sway(0.4), 2.6},
+                               {66, 40 + sway(0.6), 1.6},
+                               {82, 44 + sway(0.8), 0.7}});
     body.stroke(place(spine));
     const Spot tip = spine.back();
     body.polygon(place(placed({{-5, -5}, {10, 2}, {-6, 5}, {-2, 0}}, tip, 1, 1)));
     for (const Path& limb : std::vector<Path>{
-             {{-27, -31, 5}, {-36, -28, 3}, {-46, -25, 1.8}},                     // the snout
-             {{-26, -27, 3}, {-33, -20, 1.8}, {-41, -15, 0.9}},                   // the jaw
-             {{-26, -35, 2}, {-20, -43, 1.3}, {-10, -47, 0.2}},                   // the horns
+             {{-27, -31, 6.5}, {-36, -29, 3.8}, {-47, -26, 2.2}},  // the snout
+             {{-25, -26, 4}, {-32, -18, 2.4}, {-41, -12, 1.2}},    // the jaw
+             {{-26, -35, 2}, {-20, -43, 1.3}, {-10, -47, 0.2}},    // the horns
              {{-30, -34, 1.7}, {-28, -43, 1.1}, {-22, -50, 0.2}},
-             {{-43, -24, 0.9}, {-42, -20, 0.2}},                                  // a fang
-             {{-7, 4, 4}, {-14, 17, 2.4}, {-23, 14, 1.7}, {-28, 19, 0.3}},        // the legs
+             {{-43, -24, 0.9}, {-42, -20, 0.2}},                            // a fang
+             {{-7, 4, 4}, {-14, 17, 2.4}, {-23, 14, 1.7}, {-28, 19, 0.3}},  // the legs
              {{10, 22, 6.5}, {-1, 35, 3.6}, {7, 45, 2}, {0, 53, 1.8}, {-5, 54, 0.3}},
              {{17, 28, 5}, {12, 42, 2.8}, {20, 50, 1.7}, {15, 58, 1.4}, {10, 60, 0.3}}}) {
         body.stroke(place(limb));
@@ -98,7 +105,8 @@ double wave(double turns) { return std::sin(turns * 2 * std::numbers::pi); }
 
 void paintSky(Painting& painting, int horizon, const Gradient& colours) {
     for (int y = 0; y < painting.height(); ++y) {
-        painting.fill({0, y, painting.width(), 1}, along(colours, static_cast<double>(y) / horizon));
+        painting.fill({0, y, painting.width(), 1},
+                      along(colours, static_cast<double>(y) / horizon));
     }
 }
 
@@ -149,7 +157,8 @@ void paintMountains(Painting& painting, const Mountains& range) {
 }
 
 Ridge rollingRidge(int seed, double row, double height, double width) {
-    return [=](double x) { return row + height * 2 * (fractalNoise(x / width, 0.5, seed, 3) - 0.5); };
+    return
+        [=](double x) { return row + height * 2 * (fractalNoise(x / width, 0.5, seed, 3) - 0.5); };
 }
 
 void paintGround(Painting& painting, const Ridge& ridge, double depth, const Gradient& colours) {
@@ -187,7 +196,8 @@ void paintPine(Painting& painting, Spot foot, Ink shade, Ink lit) {
                        if (down < 0 || down > tall + 1) return Ink{};
                        const double tiers = (down - side * 0.45) / tier + (x > foot.x ? 0.4 : 0);
                        const double bough = tiers - std::floor(tiers);
-                       const double reach = down * (0.1 + 0.17 * bough) * (0.8 + 0.4 * whiteNoise(x, y, seed));
+                       const double reach =
+                           down * (0.1 + 0.17 * bough) * (0.8 + 0.4 * whiteNoise(x, y, seed));
                        const double sun = (x - foot.x) / (reach + 1) * (1.2 - bough);
                        return mix(shade, lit, sun) * saturate(reach - side + 0.7);
                    });
@@ -223,14 +233,16 @@ void paintFire(Painting& painting, Spot foot, int frame) {
     painting.paint(boundsOf({{foot.x, foot.y - tall * 0.6, tall * 0.7}}), [&](int x, int y) {
         const double up = (foot.y - y) / tall;
         const double lick = fractalNoise(x * 7 / tall, y * 3.5 / tall + frame * 0.55, 9, 2) - 0.5;
-        const double heat = (1 - up * 0.95 - std::abs(x - foot.x) / tall * 2.7 + lick * (0.4 + up)) *
-                            ease(-0.1, 0.08, up);
+        const double heat =
+            (1 - up * 0.95 - std::abs(x - foot.x) / tall * 1.9 + lick * (0.5 + up * 1.2)) *
+            ease(-0.1, 0.08, up);
         return along(kHeat, heat * 1.25) * ease(0, 0.14, heat);
     });
     for (int spark = 0; spark < 6; ++spark) {
         const double age = std::fmod(frame / 19.0 + spark / 6.0, 1);
         const double x = foot.x + tall * age * 0.45 * wave(spark * 0.37 + age * 0.6);
-        painting.glow({x, foot.y - tall * (0.5 + 1.4 * age), 1.8}, light(0xFFC060) * (1.6 - age * 1.6));
+        painting.glow({x, foot.y - tall * (0.5 + 1.4 * age), 1.8},
+                      light(0xFFC060) * (1.6 - age * 1.6));
     }
 }
 
@@ -239,8 +251,9 @@ void paintFlare(Painting& painting, Spot centre) {
     Shape star(boundsOf({centre}));
     for (int ray = 0; ray < 8; ++ray) {
         const double reach = centre.radius * (ray % 2 == 0 ? 1 : 0.68);
-        star.stroke({{centre.x, centre.y, centre.radius * 0.26},
-                     {centre.x + wave(ray / 8.0) * reach, centre.y + wave(ray / 8.0 + 0.25) * reach}});
+        star.stroke(
+            {{centre.x, centre.y, centre.radius * 0.26},
+             {centre.x + wave(ray / 8.0) * reach, centre.y + wave(ray / 8.0 + 0.25) * reach}});
     }
     painting.paint(star, [&](int x, int y) {
         return along(kHeat, 1.2 - std::hypot(x - centre.x, y - centre.y) / centre.radius * 1.2 +
@@ -250,7 +263,11 @@ void paintFlare(Painting& painting, Spot centre) {
 
 void paintBird(Painting& painting, Spot at, double beat, Ink ink) {
     const double lift = wave(beat) * 0.5;
-    const Path wings{{-1, -lift}, {-0.45, -0.3 - lift / 2, 0.07}, {0, 0, 0.14}, {0.45, -0.3 - lift / 2, 0.07}, {1, -lift}};
+    const Path wings{{-1, -lift},
+                     {-0.45, -0.3 - lift / 2, 0.07},
+                     {0, 0, 0.14},
+                     {0.45, -0.3 - lift / 2, 0.07},
+                     {1, -lift}};
     painting.stroke(placed(wings, at, at.radius, at.radius), ink);
 }
 
@@ -262,13 +279,16 @@ void paintDragon(Painting& painting, Spot at, double beat, Ink hide, Ink rim) {
     Shape body(area);
     Shape skin(area);
     addWing(body, skin, at, 1, wave(beat));
-    addWing(body, skin, {at.x - 4 * scale, at.y + 4 * scale, at.radius}, -0.92, wave(beat) * 0.9 - 0.15);
+    addWing(body, skin, {at.x - 4 * scale, at.y + 4 * scale, at.radius}, -0.92,
+            wave(beat) * 0.9 - 0.15);
     Shape trunk(area);
     addDragonBody(trunk, at, beat);
 
     // The light shines through the wings, and catches the underside of the rest.
     painting.paint(skin, [&](int x, int y) {
-        return mix(hide, rim, 0.12 + 0.3 * ease(0, 4, -body.depth(x, y)) * ease(20, 0, skin.depth(x, y) / scale));
+        return mix(hide, rim,
+                   0.22 + ease(0, 4, -body.depth(x, y)) *
+                              (0.16 + 0.3 * ease(20, 0, skin.depth(x, y) / scale)));
     });
     painting.fill(body, hide);
     painting.paint(trunk, [&](int x, int y) {
@@ -276,7 +296,7 @@ void paintDragon(Painting& painting, Spot at, double beat, Ink hide, Ink rim) {
         const double edge = ease(4.5 * scale + 0.5, 0, trunk.depth(x, y));
         return mix(hide, rim, under * edge * ((x + 2 * y) % 4 == 0 ? 0.4 : 0.75));
     });
-    painting.glow({at.x - 31 * scale, at.y - 32 * scale, 1 + 3.5 * scale}, light(0xFFE060) * 2.2);
+    painting.glow({at.x - 31 * scale, at.y - 32 * scale, 1 + 2.5 * scale}, light(0xFFE060) * 2.2);
 }
 
 }  // namespace content

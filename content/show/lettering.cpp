@@ -27,38 +27,86 @@ Path serif(double x, double y, double reach = 17) {
 Path stem(double x) { return curved({{x, 8, kThick}, {x, 50, kThick - 1}, {x, 92, kThick}}); }
 
 Path bowl(double x, double width, double bottom) {
-    return curved({{x, 3, kThin}, {x + width * 0.6, 5, kThin + 0.6}, {x + width, bottom * 0.32, kThick - 0.6},
-                   {x + width * 0.96, bottom * 0.72, kThick - 1}, {x + width * 0.55, bottom - 3, kThin + 0.4},
+    return curved({{x, 3, kThin},
+                   {x + width * 0.6, 5, kThin + 0.6},
+                   {x + width, bottom * 0.32, kThick - 0.6},
+                   {x + width * 0.96, bottom * 0.72, kThick - 1},
+                   {x + width * 0.55, bottom - 3, kThin + 0.4},
                    {x, bottom, kThin}});
 }
 
 Path arm(double from, double to, double y, double flick) {
-    return {{from, y, kThin}, {to - 7, y, kThin}, {to - 3, y + flick * 0.2, kThin + 0.5}, {to, y + flick, 1}};
+    return {{from, y, kThin},
+            {to - 7, y, kThin},
+            {to - 3, y + flick * 0.2, kThin + 0.5},
+            {to, y + flick, 1}};
 }
 
 const std::map<char, Letter>& alphabet() {
     static const std::map<char, Letter> letters{
         {' ', {22, {}}},
-        {'A', {88, {{{10, 96, kThin}, {43, 2, kThin}}, {{45, 9, kThick - 3}, {52, 30, kThick - 1}, {75, 92, kThick}},
-                    {{24, 63, 3}, {62, 63, 3}}, serif(10, 100, 14), serif(76, 100)}}},
+        {'A',
+         {88,
+          {{{10, 96, kThin}, {43, 2, kThin}},
+           {{45, 9, kThick - 3}, {52, 30, kThick - 1}, {75, 92, kThick}},
+           {{24, 63, 3}, {62, 63, 3}},
+           serif(10, 100, 14),
+           serif(76, 100)}}},
         {'D', {84, {stem(14), bowl(14, 60, 97), serif(14, 0), serif(14, 100)}}},
-        {'E', {66, {stem(14), arm(14, 62, 3, 20), arm(14, 66, 97, -22), {{14, 48, kThin}, {49, 48, 3}},
-                    {{51, 37, 1}, {50, 48, 3.4}, {51, 59, 1}}, serif(14, 0), serif(14, 100)}}},
+        {'E',
+         {66,
+          {stem(14),
+           arm(14, 62, 3, 20),
+           arm(14, 66, 97, -22),
+           {{14, 48, kThin}, {49, 48, 3}},
+           {{51, 37, 1}, {50, 48, 3.4}, {51, 59, 1}},
+           serif(14, 0),
+           serif(14, 100)}}},
         {'I', {28, {stem(14), serif(14, 0), serif(14, 100)}}},
         {'L', {64, {stem(14), arm(14, 66, 97, -24), serif(14, 0), serif(14, 100)}}},
-        {'N', {86, {{{12, 4, kThin}, {12, 96, kThin}}, {{15, 8, kThick - 1}, {64, 80, kThick - 1}, {75, 99, 3}},
-                    {{75, 4, kThin}, {75, 98, kThin - 1}}, serif(8, 0, 12), serif(12, 100, 14), serif(75, 0, 14)}}},
+        {'N',
+         {86,
+          {{{12, 4, kThin}, {12, 96, kThin}},
+           {{15, 8, kThick - 1}, {64, 80, kThick - 1}, {75, 99, 3}},
+           {{75, 4, kThin}, {75, 98, kThin - 1}},
+           serif(8, 0, 12),
+           serif(12, 100, 14),
+           serif(75, 0, 14)}}},
         {'P', {66, {stem(14), bowl(14, 44, 56), serif(14, 0), serif(14, 100)}}},
-        {'R', {78, {stem(14), bowl(14, 42, 52), serif(14, 0), serif(14, 100),
-                    curved({{38, 55, 6}, {52, 72, kThick - 1}, {67, 92, 6.5}, {86, 100, 1.2}})}}},
-        {'U', {84, {curved({{14, 8, kThick}, {14, 40, kThick - 0.5}, {16, 76, kThick - 1}, {30, 95, 5.5}, {52, 97, kThin},
-                            {69, 82, kThin}, {73, 48, kThin}, {73, 4, kThin}}), serif(14, 0), serif(73, 0, 14)}}},
-        {'V', {84, {{{12, 8, kThick}, {36, 72, kThick - 1}, {44, 98, 3.5}}, {{44, 99, 3}, {76, 4, kThin}},
-                    serif(11, 0), serif(76, 0, 14)}}},
-        {'X', {80, {{{14, 8, kThick}, {67, 92, kThick}}, {{68, 4, kThin}, {11, 96, kThin}}, serif(13, 0),
-                    serif(68, 0, 14), serif(11, 100, 14), serif(68, 100)}}},
-        {'Z', {70, {{{58, 8, kThick - 1}, {12, 92, kThick - 1}}, {{62, 3, kThin}, {12, 3, kThin}, {8, 7, 4.5}, {5, 24, 1}},
-                    arm(8, 69, 97, -23)}}},
+        {'R',
+         {78,
+          {stem(14), bowl(14, 42, 52), serif(14, 0), serif(14, 100),
+           curved({{38, 55, 6}, {52, 72, kThick - 1}, {67, 92, 6.5}, {86, 100, 1.2}})}}},
+        {'U',
+         {84,
+          {curved({{14, 8, kThick},
+                   {14, 40, kThick - 0.5},
+                   {16, 76, kThick - 1},
+                   {30, 95, 5.5},
+                   {52, 97, kThin},
+                   {69, 82, kThin},
+                   {73, 48, kThin},
+                   {73, 4, kThin}}),
+           serif(14, 0), serif(73, 0, 14)}}},
+        {'V',
+         {84,
+          {{{12, 8, kThick}, {36, 72, kThick - 1}, {44, 98, 3.5}},
+           {{44, 99, 3}, {76, 4, kThin}},
+           serif(11, 0),
+           serif(76, 0, 14)}}},
+        {'X',
+         {80,
+          {{{14, 8, kThick}, {67, 92, kThick}},
+           {{68, 4, kThin}, {11, 96, kThin}},
+           serif(13, 0),
+           serif(68, 0, 14),
+           serif(11, 100, 14),
+           serif(68, 100)}}},
+        {'Z',
+         {70,
+          {{{58, 8, kThick - 1}, {12, 92, kThick - 1}},
+           {{62, 3, kThin}, {12, 3, kThin}, {8, 7, 4.5}, {5, 24, 1}},
+           arm(8, 69, 97, -23)}}},
     };
     return letters;
 }
@@ -74,7 +122,7 @@ double advance(std::string_view text, std::size_t i) {
 }
 
 const Font& fontOf(Hand hand) {
-    constexpr std::string_view kNames[] = {"ncenR12", "ncenB12", "ncenB18"};
+    constexpr std::string_view kNames[] = {"ncenB12", "ncenB18"};
     return Font::named(kNames[static_cast<int>(hand)]);
 }
 
@@ -121,7 +169,7 @@ Shape capitals(std::string_view text, Point top, double height) {
 }
 
 void loadHands() {
-    for (const Hand hand : {Hand::Small, Hand::Plain, Hand::Large}) fontOf(hand);
+    for (const Hand hand : {Hand::Plain, Hand::Large}) fontOf(hand);
 }
 
 Painting writing(std::string_view text, Hand hand, Ink ink, Ink edge) {

@@ -14,7 +14,7 @@ void paintMetal(Painting& painting, const Shape& shape, const Gradient& metal, d
 // Roman capitals of the given height, centred on `top`. Only the letters of the titles exist.
 Shape capitals(std::string_view text, Point top, double height);
 
-enum class Hand { Small, Plain, Large };
+enum class Hand { Plain, Large };
 
 // Reads the fonts, which several threads may not do at once.
 void loadHands();

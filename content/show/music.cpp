@@ -65,7 +65,8 @@ void ripple(Score& score, const Instrument& instrument, int firstBar, std::strin
             int velocity, int transpose = 0) {
     eachChord(firstBar, chords, [&](double beat, const std::vector<int>& keys) {
         const int top = keys[1] + kOctave;
-        for (int i = 0; const int key : {keys[0], keys[1], keys[2], top, keys[2] + kOctave, top, keys[2], keys[1]}) {
+        for (int i = 0; const int key : {keys[0], keys[1], keys[2], top, keys[2] + kOctave, top,
+                                         keys[2], keys[1]}) {
             score.note(instrument, beat + i * 0.5, 1, key + transpose, velocity - i % 4 * 5);
             ++i;
         }
@@ -105,28 +106,33 @@ void ice(Score& score) {
     constexpr std::string_view kChords = "A2+E3+C4 F3+A3+C4 D3+A3+F4 E3+G#3+B3";
     sustain(score, kVoices, 16, kChords, 62);
     ripple(score, kChimes, 16, kChords, 84, 2 * kOctave);
-    score.play(kFlautist, bar(16), "A4:1.5 B4:.5 C5:1 E5 | F5:1.5 E5:.5 C5:2 | D5:1 E5:.5 F5 A5:1 F5 | E5:4", 86);
+    score.play(kFlautist, bar(16),
+               "A4:1.5 B4:.5 C5:1 E5 | F5:1.5 E5:.5 C5:2 | D5:1 E5:.5 F5 A5:1 F5 | E5:4", 86);
 }
 
 void storm(Score& score) {
     constexpr std::string_view kChords = "A2+E3+C4 Bb2+F3+D4 G2+Bb3+D4 A2+A3+C#4";
     sustain(score, kShiver, 20, kChords, 88);
     ripple(score, kViolins, 20, kChords, 84, kOctave);
-    score.play(kHorns, bar(20), "A3:1.5 B3:.5 C4:1 E4 | F4:3 D4:1 | G4:1.5 A4:.5 Bb4:1 G4 | A4:4", 104);
+    score.play(kHorns, bar(20), "A3:1.5 B3:.5 C4:1 E4 | F4:3 D4:1 | G4:1.5 A4:.5 Bb4:1 G4 | A4:4",
+               104);
     score.play(kKettles, bar(20), "A2:3 A2:1 | Bb2:3 Bb2:1 | G2:3 G2:1", 96);
     roll(score, kKettles, "A2", bar(23), kBeats);
 }
 
 void bane(Score& score) {
-    constexpr std::string_view kChords = "D3+A3+F4 Eb3+Bb3+G4 D3+A3+F4 Bb2+Db4+F4 G2+Bb3+Eb4 A2+C#4+E4";
+    constexpr std::string_view kChords =
+        "D3+A3+F4 Eb3+Bb3+G4 D3+A3+F4 Bb2+Db4+F4 G2+Bb3+Eb4 A2+C#4+E4";
     sustain(score, kVoices, 24, kChords, 92);
     eachChord(24, kChords, [&](double beat, const std::vector<int>& keys) {
         for (const double stroke : {0.0, 0.75, 1.5, 2.0, 3.0, 3.5}) {
             score.note(kViolins, beat + stroke, 0.4, keys[0], 96);
         }
-        for (const double stroke : {0.0, 1.5, 3.0}) score.note(kKettles, beat + stroke, 1, keys[0] - kOctave, 104);
+        for (const double stroke : {0.0, 1.5, 3.0})
+            score.note(kKettles, beat + stroke, 1, keys[0] - kOctave, 104);
     });
-    score.play(kTrombones, bar(26), "D3:1.5 E3:.5 F3:1 Ab3 | Bb3:1.5 Ab3:.5 F3:2 | G3:1.5 Bb3:.5 Eb4:2 | C#4+A3:4", 112);
+    score.play(kTrombones, bar(26),
+               "D3:1.5 E3:.5 F3:1 Ab3 | Bb3:1.5 Ab3:.5 F3:2 | G3:1.5 Bb3:.5 Eb4:2 | C#4+A3:4", 112);
     score.play(kDrums, bar(26), kCymbal, 96);
     sustain(score, kShiver, 30, "A2+A3+E4", 70);
     roll(score, kDrums, "D2", bar(30), kBeats);
@@ -162,7 +168,8 @@ void farewell(Score& score) {
 
 Score showMusic() {
     Score score(kTempo);
-    for (const auto section : {fanfare, ostmere, ice, storm, bane, muster, farewell}) section(score);
+    for (const auto section : {fanfare, ostmere, ice, storm, bane, muster, farewell})
+        section(score);
     return score;
 }
 

@@ -20,7 +20,8 @@ double depthInLine(Spot a, Spot b, int x, int y) {
 Ink along(const Gradient& gradient, double place) {
     const double step = saturate(place) * static_cast<double>(gradient.size() - 1);
     const std::size_t first = std::min(static_cast<std::size_t>(step), gradient.size() - 2);
-    return mix(solid(gradient[first]), solid(gradient[first + 1]), step - static_cast<double>(first));
+    return mix(solid(gradient[first]), solid(gradient[first + 1]),
+               step - static_cast<double>(first));
 }
 
 Path placed(Path path, Spot at, double scaleX, double scaleY) {
@@ -37,7 +38,9 @@ Path curved(const Path& path) {
     for (int step = 0; step <= last * kSteps; ++step) {
         const double t = static_cast<double>(step % kSteps) / kSteps;
         const auto blend = [&](double Spot::*field) {
-            const auto at = [&](int i) { return path[std::clamp(step / kSteps + i, 0, last)].*field; };
+            const auto at = [&](int i) {
+                return path[std::clamp(step / kSteps + i, 0, last)].*field;
+            };
             return at(0) + t / 2 *
                                (at(1) - at(-1) +
                                 t * (2 * at(-1) - 5 * at(0) + 4 * at(1) - at(2) +

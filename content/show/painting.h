@@ -27,9 +27,7 @@ struct Ink {
 
     constexpr Ink over(Ink below) const { return *this + below * (1 - cover); }
     constexpr Ink litBy(Ink light) const { return {r * light.r, g * light.g, b * light.b, cover}; }
-    constexpr Ink scaled(double brightness) const {
-        return litBy(Ink{1, 1, 1} * brightness);
-    }
+    constexpr Ink scaled(double brightness) const { return litBy(Ink{1, 1, 1} * brightness); }
 };
 
 constexpr Ink light(int rgb) {

@@ -16,9 +16,13 @@ constexpr int kWidestBlend = 200;
 
 using Vector = std::array<int, 3>;
 
-int level(float part) { return std::clamp(static_cast<int>(part * (kLevels - 1) + 0.5F), 0, kLevels - 1); }
+int level(float part) {
+    return std::clamp(static_cast<int>(part * (kLevels - 1) + 0.5F), 0, kLevels - 1);
+}
 int keyOf(Ink ink) { return (level(ink.r) * kLevels + level(ink.g)) * kLevels + level(ink.b); }
-Vector vectorOf(int key) { return {key / kLevels / kLevels, key / kLevels % kLevels, key % kLevels}; }
+Vector vectorOf(int key) {
+    return {key / kLevels / kLevels, key / kLevels % kLevels, key % kLevels};
+}
 
 Rgb rgbOf(Vector v) {
     return {static_cast<std::uint8_t>(v[0]), static_cast<std::uint8_t>(v[1]),
@@ -81,7 +85,8 @@ Quantiser::Quantiser(std::span<const Painting> samples, int first, int count)
         Cluster& worst = *std::ranges::max_element(clusters, {}, &Cluster::error);
         const auto axis = std::ranges::max_element(worst.spread) - worst.spread.begin();
         const std::span<Usage> upper = std::ranges::stable_partition(
-            worst.members, [&](const Usage& usage) { return usage.colour[axis] < worst.mean[axis]; });
+            worst.members,
+            [&](const Usage& usage) { return usage.colour[axis] < worst.mean[axis]; });
         worst = Cluster(worst.members.first(worst.members.size() - upper.size()));
         clusters.emplace_back(upper);
     }

@@ -22,7 +22,8 @@ Painting blank() { return {kSceneWidth, kSceneHeight}; }
 // The middle of the stamp that the program sets on a scene.
 constexpr Spot stampCentre(Point stamp, double radius = 0) {
     const Point corner = stamp - show::kScenePlace;
-    return {corner.x + (show::kStampSize - 1) / 2.0, corner.y + (show::kStampSize - 1) / 2.0, radius};
+    return {corner.x + (show::kStampSize - 1) / 2.0, corner.y + (show::kStampSize - 1) / 2.0,
+            radius};
 }
 
 struct Caption {
@@ -61,10 +62,17 @@ constexpr int kMereShore = 128;
 
 Painting ostmereShore() {
     Painting land = blank();
-    paintMountains(land, {.seed = 11, .foot = kMereShore,
-                          .peaks = {{18, 62, 70}, {78, 78, 56}, {176, 96, 44}, {262, 70, 62}, {318, 56, 66}},
-                          .shade = solid(0x40305C), .lit = solid(0xB06878), .haze = solid(0xD08078), .snowLine = 84});
-    const Ridge bank = [](double x) { return kMereShore - 2 - 9 * ease(150, 300, x) - 7 * ease(80, 0, x); };
+    paintMountains(
+        land, {.seed = 11,
+               .foot = kMereShore,
+               .peaks = {{18, 62, 70}, {78, 78, 56}, {176, 96, 44}, {262, 70, 62}, {318, 56, 66}},
+               .shade = solid(0x40305C),
+               .lit = solid(0xB06878),
+               .haze = solid(0xD08078),
+               .snowLine = 84});
+    const Ridge bank = [](double x) {
+        return kMereShore - 2 - 9 * ease(150, 300, x) - 7 * ease(80, 0, x);
+    };
     paintGround(land, bank, 10, {0x483050, 0x2C2040});
     paintForest(land, bank, 0, 84, 13, solid(0x281C3C), solid(0x584060));
     paintForest(land, bank, 166, 320, 14, solid(0x281C3C), solid(0x584060));
@@ -77,13 +85,17 @@ Painting ostmereBank() {
     const Spot fire = stampCentre(show::kOstmereStamp);
     const Ink dark = solid(0x100C1C);
     Painting bank = blank();
-    paintRock(bank, {{-20, 164}, {30, 170}, {66, 186}, {100, 193}, {134, 192}, {166, 206}, {-20, 230}}, dark, solid(0x684058));
+    paintRock(bank,
+              {{-20, 164}, {30, 170}, {66, 186}, {100, 193}, {134, 192}, {166, 206}, {-20, 230}},
+              dark, solid(0x684058));
     for (const double side : {-1, 1}) {
-        bank.stroke(placed({{7, 21, 0.9}, {2, 10, 0.9}, {9, 3, 0.9}, {10, -3, 0.5}}, fire, side, 1), dark);
+        bank.stroke(placed({{7, 21, 0.9}, {2, 10, 0.9}, {9, 3, 0.9}, {10, -3, 0.5}}, fire, side, 1),
+                    dark);
         bank.stroke(placed({{1, 10, 0.6}, {4, 2, 0.6}, {4, -3, 0.5}}, fire, side, 1), dark);
     }
     bank.stroke(placed({{-9, 4, 0.9}, {9, 4, 0.9}}, fire, 1, 1), dark);
-    bank.stand(Painting(armyFigure(kSpearLevy, kSides[kDawnWardens].colour), light(0xA88088)), {78, 192});
+    bank.stand(Painting(armyFigure(kSpearLevy, kSides[kDawnWardens].colour), light(0xA88088)),
+               {78, 192});
     for (const Spot pine : Path{{6, 182, 112}, {32, 184, 70}, {50, 186, 36}}) {
         paintPine(bank, pine, dark, solid(0x382440));
     }
@@ -95,7 +107,9 @@ void paintReeds(Painting& view, int frame) {
         const double x = 262 + i * 2.8;
         const double tall = 12 + i * 0.7 + 14 * whiteNoise(i, 0, 2);
         const double lean = 9 * whiteNoise(i, 1, 2) - 6 + 1.5 * wave(frame / 40.0 + i * 0.04);
-        const Path reed{{x, 201, 0.5}, {x + lean / 3, 201 - tall * 0.6, 0.3}, {x + lean, 201 - tall, i % 3 == 0 ? 1.1 : 0}};
+        const Path reed{{x, 201, 0.5},
+                        {x + lean / 3, 201 - tall * 0.6, 0.3},
+                        {x + lean, 201 - tall, i % 3 == 0 ? 1.1 : 0}};
         view.stroke(reed, solid(0x100C1C));
     }
 }
@@ -105,8 +119,10 @@ void paintReeds(Painting& view, int frame) {
 void paintAurora(Painting& view, int frame) {
     const double time = frame / 3 * 0.06;
     for (int x = 0; x < kSceneWidth; ++x) {
-        const double hem = 62 - x * 0.09 + 11 * wave(x / 190.0 + time * 0.12) + 4 * wave(x / 57.0 - time * 0.3);
-        const double rays = 0.25 + fractalNoise(x / 7.0 + time, time, 6, 2) * smoothNoise(x / 48.0 - time, 0.5, 8) * 1.7;
+        const double hem =
+            62 - x * 0.09 + 11 * wave(x / 190.0 + time * 0.12) + 4 * wave(x / 57.0 - time * 0.3);
+        const double rays = 0.25 + fractalNoise(x / 7.0 + time, time, 6, 2) *
+                                       smoothNoise(x / 48.0 - time, 0.5, 8) * 1.7;
         view.paint({x, static_cast<int>(hem) - 46, 1, 52}, [&](int, int y) {
             const double up = saturate((hem - y) / 46);
             return mix(light(0x30F0A0), light(0x8040E0), up * 1.5) *
@@ -120,19 +136,31 @@ void paintAurora(Painting& view, int frame) {
 Painting isleCrag() {
     const Spot lamp = stampCentre(show::kIsleStamp);
     Painting crag = blank();
-    const Shape tower = Shape(crag.bounds()).polygon(placed({{-7, 9}, {7, 9}, {11, 84}, {-11, 84}}, lamp, 1, 1));
+    const Shape tower =
+        Shape(crag.bounds()).polygon(placed({{-7, 9}, {7, 9}, {11, 84}, {-11, 84}}, lamp, 1, 1));
     crag.paint(tower, [&](int x, int y) {
         const bool joint = y % 5 == 0 || (x + y / 5 * 3) % 6 == 0;
-        return along({0x182030, 0x485870, 0x90A0B8, 0x586880}, (x - lamp.x + 11) / 22).scaled(joint ? 0.78 : 1);
+        return along({0x182030, 0x485870, 0x90A0B8, 0x586880}, (x - lamp.x + 11) / 22)
+            .scaled(joint ? 0.78 : 1);
     });
-    const Ink iron = solid(0x101624);
-    crag.polygon(placed({{-10, -7}, {0, -17}, {10, -7}}, lamp, 1, 1), solid(0x24386C));
+    const Ink iron = solid(0x687890);
+    crag.polygon(placed({{-10, -7}, {0, -17}, {10, -7}}, lamp, 1, 1), solid(0x4060B0));
     crag.polygon(placed({{-11, 7}, {11, 7}, {7, 12}, {-7, 12}}, lamp, 1, 1), iron);
-    for (const double post : {-6.5, 0.5, 6.5}) crag.stroke(placed({{post, -7, 0.5}, {post, 7, 0.5}}, lamp, 1, 1), iron);
+    for (const double post : {-6.5, 0.5, 6.5})
+        crag.stroke(placed({{post, -7, 0.5}, {post, 7, 0.5}}, lamp, 1, 1), iron);
     for (const int y : {50, 72}) crag.fill({29, y, 2, 5}, solid(0xF0C060));
 
     crag.stand(Painting(castle(kTidelords), light(0x8898B8)), {88, 134});
-    paintRock(crag, {{-20, 98}, {18, 100}, {44, 104}, {54, 122}, {90, 127}, {128, 124}, {140, 146}, {158, 176}, {-20, 200}},
+    paintRock(crag,
+              {{-20, 98},
+               {18, 100},
+               {44, 104},
+               {54, 122},
+               {90, 127},
+               {128, 124},
+               {140, 146},
+               {158, 176},
+               {-20, 200}},
               solid(0x0C121C), solid(0x5C7088));
     return crag;
 }
@@ -140,7 +168,8 @@ Painting isleCrag() {
 double swell(int row, double x, int frame) {
     const double turns = x / (34 + row * 17) + frame / (30.0 + row * 3) + row * 0.37;
     const double crest = 1 - std::abs(wave(turns / 2));
-    return 126 + row * (6 + row * 1.25) - (2.5 + row * 2) * crest * (0.7 + 0.3 * wave(turns * 0.31));
+    return 126 + row * (6 + row * 1.25) -
+           (2.5 + row * 2) * crest * (0.7 + 0.3 * wave(turns * 0.31));
 }
 
 void paintSwell(Painting& view, int row, int frame) {
@@ -154,7 +183,8 @@ void paintSwell(Painting& view, int row, int frame) {
         view.paint({x, static_cast<int>(top), 1, rows}, [&](int, int y) {
             // In steps, which look like the grain of the water and pack well.
             const double down = std::floor((y - top) / (1.5 + row * 0.5)) / 4;
-            return y - top < foam ? mix(high, solid(0xD0E4E8), height + 0.1) * saturate(y + 1 - top) : mix(high, deep, down);
+            return y - top < foam ? mix(high, solid(0xD0E4E8), height + 0.1) * saturate(y + 1 - top)
+                                  : mix(high, deep, down);
         });
     }
 }
@@ -173,7 +203,8 @@ void paintLightning(Painting& view, double x, int seed) {
     };
     view.glow({x, 30, 130}, light(0x7884B0));
     const Path bolt = fork({x, 8, 1.3}, -0.5, 18);
-    for (const int joint : {3, 6, 10}) fork({bolt[joint].x, bolt[joint].y, 0.3}, joint % 2 == 0 ? 5 : -5, 6);
+    for (const int joint : {3, 6, 10})
+        fork({bolt[joint].x, bolt[joint].y, 0.3}, joint % 2 == 0 ? 5 : -5, 6);
 }
 
 void paintBeam(Painting& view, Spot lamp, int frame) {
@@ -189,14 +220,25 @@ void paintBeam(Painting& view, Spot lamp, int frame) {
 
 Painting baneLand(Spot crater) {
     Painting land = blank();
-    paintMountains(land, {.seed = 31, .foot = 160, .peaks = {{10, 104, 60}, {76, 112, 54}, {136, 116, 50}},
-                          .shade = solid(0x301018), .lit = solid(0x782820), .haze = solid(0x983418)});
-    paintMountains(land, {.seed = 37, .foot = 176, .peaks = {{crater.x - 6, crater.y + 3, 118}, {crater.x + 7, crater.y + 4, 110}},
-                          .shade = solid(0x140C14), .lit = solid(0x582830), .haze = solid(0x581C14), .sunSide = -1});
+    paintMountains(land, {.seed = 31,
+                          .foot = 178,
+                          .peaks = {{10, 104, 60}, {76, 112, 54}, {136, 116, 50}},
+                          .shade = solid(0x301018),
+                          .lit = solid(0x782820),
+                          .haze = solid(0x983418)});
+    paintMountains(land,
+                   {.seed = 37,
+                    .foot = 176,
+                    .peaks = {{crater.x - 6, crater.y + 3, 118}, {crater.x + 7, crater.y + 4, 110}},
+                    .shade = solid(0x140C14),
+                    .lit = solid(0x582830),
+                    .haze = solid(0x581C14),
+                    .sunSide = -1});
     const Ridge waste = rollingRidge(5, 168, 8, 50);
     paintGround(land, waste, 30, {0x381418, 0x180C10, 0x0C080C});
     land.stand(Painting(castle(kNightCourt), light(0xFFB0A0)), {58, 182});
-    paintRock(land, {{-20, 170}, {20, 178}, {70, 177}, {104, 178}, {140, 206}, {-20, 220}}, solid(0x08060C), solid(0x582420));
+    paintRock(land, {{-20, 170}, {20, 178}, {70, 177}, {104, 178}, {140, 206}, {-20, 220}},
+              solid(0x08060C), solid(0x582420));
     return land;
 }
 
@@ -205,8 +247,8 @@ void paintLava(Painting& view, Spot crater, double flow) {
         Path path;
         for (double down = 0; down <= flow * (70 + stream * 37 % 50); down += 4) {
             const double wander = (smoothNoise(down / 11, stream, 3) - 0.5) * std::min(down, 16.0);
-            path.push_back({crater.x + (stream - 1.6) * (2 + down * 0.34) + wander, crater.y + 6 + down,
-                            0.3 + smoothNoise(down / 7, stream, 4)});
+            path.push_back({crater.x + (stream - 1.6) * (2 + down * 0.34) + wander,
+                            crater.y + 6 + down, 0.3 + smoothNoise(down / 7, stream, 4)});
         }
         for (const Spot spot : path) view.glow({spot.x, spot.y, 9}, light(0x501004));
         view.stroke(path, solid(0xFF9020));
@@ -215,7 +257,7 @@ void paintLava(Painting& view, Spot crater, double flow) {
 
 void paintEruption(Painting& view, Spot crater, int age) {
     paintLava(view, crater, ease(-8, 70, age));
-    paintFire(view, {crater.x, crater.y + 8, 26 + 20 * ease(0, 6, age)}, age);
+    paintFire(view, {crater.x, crater.y + 13, 26 + 20 * ease(0, 6, age)}, age);
     for (int i = 0; i < 46; ++i) {
         const double time = std::fmod(age - i * 0.8, 37);
         if (time < 0) continue;
@@ -237,7 +279,8 @@ std::vector<Marcher> column(int firstSide, Ink lighting) {
     std::vector<Marcher> marchers;
     double x = 0;
     for (int side = firstSide; side < firstSide + kSideCount / 2; ++side, x -= 12) {
-        for (const Figure figure : {kHeralds, kSides[side].host[0], kSides[side].host[1], kSides[side].host[2]}) {
+        for (const Figure figure :
+             {kHeralds, kSides[side].host[0], kSides[side].host[1], kSides[side].host[2]}) {
             marchers.push_back({Painting(armyFigure(figure, kSides[side].colour), lighting), x});
             x -= 27;
         }
@@ -284,28 +327,34 @@ Scene ostmereScene() {
     Painting sky = blank();
     paintSky(sky, kMereShore, {0x1C1C48, 0x48346C, 0xA85878, 0xF09060, 0xFFD080});
     paintStars(sky, 50, 50);
-    sky.glow({132, 116, 110}, light(0x906020));
+    sky.glow({132, 116, 110}, light(0x603810));
     const Painting clouds = cloudStrip(400, 76, {3, 100, 0.5, solid(0x583868), solid(0xFFA878)});
     const Painting shore = ostmereShore();
     const Painting bank = ostmereBank();
-    const Painting barge(armyFigure(kBoat, kSides[kNightCourt].colour).mirrored().cropped({0, 0, 32, 25}), light(0xB08088));
+    const Painting barge(
+        armyFigure(kBoat, kSides[kNightCourt].colour).mirrored().cropped({0, 0, 32, 25}),
+        light(0xB08088));
     const Caption first("For an age, one crown\nkept the peace in Valdren.", 6, 8, 58);
-    const Caption second("Then the last king died at Ostmere,\nand beacons were built to bear the news.", 6, 60);
+    const Caption second(
+        "Then the last king died at Ostmere,\nand beacons were built to bear the news.", 6, 60);
 
     return {120, [=](int frame) {
                 Painting view = sky;
                 const double sun = 92 + frame * 0.17;
-                view.glow({132, sun, 30}, light(0xC08840));
-                view.stroke({{132, sun, 9}}, solid(0xFFF4C8));
+                view.glow({132, sun, 30}, light(0x604020));
+                view.stroke({{132, sun, 9}}, light(0x8090A0));
                 view.drawRolled(clouds, 24, frame / 6);
                 view.draw(shore, {});
                 for (int i = 0; i < 5; ++i) {
-                    paintBird(view, {40 + frame * 1.1 - std::abs(i - 2) * 9, 66 + i * 4 - frame * 0.1, 4.5},
-                              frame / 9.0 + i * 0.3, solid(0x281830));
+                    paintBird(
+                        view,
+                        {40 + frame * 1.1 - std::abs(i - 2) * 9, 66 + i * 4 - frame * 0.1, 4.5},
+                        frame / 9.0 + i * 0.3, solid(0x281830));
                 }
                 paintLake(view, kMereShore, solid(0x1C2450), frame);
                 view.stand(barge, {208 - frame * 2 / 5, 156});
-                view.stroke({{196.0 - frame * 2 / 5, 156, 0.3}, {232.0 - frame * 2 / 5, 156}}, light(0x806050));
+                view.stroke({{196.0 - frame * 2 / 5, 156, 0.3}, {232.0 - frame * 2 / 5, 156}},
+                            light(0x806050));
                 view.draw(bank, {});
                 paintReeds(view, frame);
                 first.draw(view, frame);
@@ -321,9 +370,14 @@ Scene iceScene() {
     paintStars(sky, 120, 170);
 
     Painting land = blank();
-    paintMountains(land, {.seed = 21, .foot = 146,
+    paintMountains(land, {.seed = 21,
+                          .foot = 146,
                           .peaks = {{36, 86, 62}, {128, 74, 72}, {206, 98, 56}, {286, 70, 74}},
-                          .shade = solid(0x142448), .lit = solid(0x407898), .haze = solid(0x386888), .snowLine = 122, .sunSide = -1});
+                          .shade = solid(0x142448),
+                          .lit = solid(0x407898),
+                          .haze = solid(0x386888),
+                          .snowLine = 122,
+                          .sunSide = -1});
     const Ridge far = rollingRidge(2, 141, 5, 70);
     paintGround(land, far, 26, {0x88B8D0, 0x5080A8, 0x406898});
     paintForest(land, far, 0, 110, 17, solid(0x102440), solid(0x78A8C0));
@@ -336,30 +390,39 @@ Scene iceScene() {
     }
 
     std::vector<Painting> train;
-    for (const Figure figure : {kHeroine, kMammoths, kSpearLevy, kMammoths, kCaveBears, kMammoths, kSpearLevy}) {
+    for (const Figure figure :
+         {kHeroine, kMammoths, kSpearLevy, kMammoths, kCaveBears, kMammoths, kSpearLevy}) {
         train.emplace_back(armyFigure(figure, kSides[kRimefolk].colour), light(0xA8C0E8));
     }
     const Caption caption("From peak to peak the fire ran north...", 181, 10);
 
-    return {110, [=](int frame) {
-                Painting view = sky;
-                paintAurora(view, frame);
-                view.draw(land, {});
-                for (int lit = 16; const Spot beacon : beacons) {
-                    if (frame > lit) paintFire(view, {beacon.x, beacon.y + 2, beacon.radius * (0.4 + ease(lit, lit + 5, frame))}, frame);
-                    lit += 24;
-                }
-                for (int i = 0; i < std::ssize(train); ++i) {
-                    march(view, train[i], 104 + frame * 2 / 3 - i * 33, 173 + i % 2 * 2, frame + i * 2);
-                }
-                view.draw(pines, {});
-                for (int i = 0; i < 110; ++i) {
-                    const Spot flake = falling(i, frame, -1.2, 1.1);
-                    view.glow({flake.x + 3 * wave(frame / 30.0 + i * 0.1), flake.y, 0.9 + flake.radius}, solid(0xF0F8FF));
-                }
-                caption.draw(view, frame);
-                return view;
-            }, true};
+    return {
+        110,
+        [=](int frame) {
+            Painting view = sky;
+            paintAurora(view, frame);
+            view.draw(land, {});
+            for (int lit = 16; const Spot beacon : beacons) {
+                if (frame > lit)
+                    paintFire(
+                        view,
+                        {beacon.x, beacon.y + 2, beacon.radius * (0.4 + ease(lit, lit + 5, frame))},
+                        frame);
+                lit += 24;
+            }
+            for (int i = 0; i < std::ssize(train); ++i) {
+                march(view, train[i], 104 + frame * 2 / 3 - i * 33, 173 + i % 2 * 2, frame + i * 2);
+            }
+            view.draw(pines, {});
+            for (int i = 0; i < 110; ++i) {
+                const Spot flake = falling(i, frame, -1.2, 1.1);
+                view.glow({flake.x + 3 * wave(frame / 30.0 + i * 0.1), flake.y, 0.9 + flake.radius},
+                          solid(0xF0F8FF));
+            }
+            caption.draw(view, frame);
+            return view;
+        },
+        true};
 }
 
 Scene isleScene() {
@@ -372,23 +435,29 @@ Scene isleScene() {
     const Painting ship(armyFigure(kBoat, kSides[kTidelords].colour).mirrored(), light(0xB8C4D8));
     const Caption caption("...and over the sea, to the Isle of Storms.", 181, 8);
 
-    return {100, [=](int frame) {
+    return {100,
+            [=](int frame) {
                 Painting view = sky;
                 view.drawRolled(clouds, -26, frame / 3);
-                if (frame == kStampedFrame || frame == kStampedFrame + 1) paintLightning(view, 236, 4);
+                if (frame == kStampedFrame || frame == kStampedFrame + 1)
+                    paintLightning(view, 236, 4);
                 if (frame == 68 || frame == 70) paintLightning(view, 188, 9);
                 for (int row = 0; row < 6; ++row) {
                     if (row == 3) {
+                        if (frame >= kStampedFrame)
+                            view.glow({lamp.x, lamp.y, 46}, light(0xE09838));
                         view.draw(crag, {});
                         const double x = 280 - frame * 0.8;
-                        view.stand(ship, {static_cast<int>(x), static_cast<int>(swell(row, x, frame)) + 4});
+                        view.stand(ship, {static_cast<int>(x),
+                                          static_cast<int>(swell(row, x, frame)) + 4});
                     }
                     paintSwell(view, row, frame);
                 }
-                if (frame >= kStampedFrame) view.glow({lamp.x, lamp.y, 40}, light(0xE09838));
+
                 if (frame > kStampedFrame) {
                     paintBeam(view, lamp, frame / 2 * 2);
-                    paintFlare(view, {lamp.x, lamp.y, 12 + 4 * ease(8, 0, frame - kStampedFrame) + frame % 2});
+                    paintFlare(view, {lamp.x, lamp.y,
+                                      12 + 4 * ease(8, 0, frame - kStampedFrame) + frame % 2});
                 }
                 for (int i = 0; i < 70; ++i) {
                     const Spot drop = falling(i, frame, -7, 15);
@@ -396,7 +465,8 @@ Scene isleScene() {
                 }
                 caption.draw(view, frame);
                 return view;
-            }, true};
+            },
+            true};
 }
 
 Scene baneScene() {
@@ -418,8 +488,10 @@ Scene baneScene() {
                 if (age > 0) paintEruption(view, crater, age);
                 if (age > 12) {
                     const double near = ease(12, 92, age);
-                    const Spot dragon{crater.x - 84 * near, crater.y - 8 + 52 * near * near - 14 * wave(near / 2), 8 + 96 * near * near};
-                    paintDragon(view, dragon, age / 15.0 + 0.6, solid(0x0C060C), solid(0xF05820));
+                    const Spot dragon{crater.x - 84 * near,
+                                      crater.y - 8 + 52 * near * near - 14 * wave(near / 2),
+                                      8 + 96 * near * near};
+                    paintDragon(view, dragon, age / 15.0 + 0.55, solid(0x0C060C), solid(0xF05820));
                 }
                 first.draw(view, frame);
                 second.draw(view, frame);
@@ -430,39 +502,50 @@ Scene baneScene() {
 Scene quenmarkScene() {
     Painting sky = blank();
     paintSky(sky, 110, {0x3060B0, 0x68A0D8, 0xC0D8E0, 0xFFF0C0});
-    sky.glow({40, 70, 120}, light(0x907838));
-    const Painting clouds = cloudStrip(400, 70, {23, 90, 0.5, solid(0xFFFFFF), solid(0xD8C0C0)});
+    sky.glow({40, 70, 120}, light(0x604818));
+    const Painting clouds = cloudStrip(400, 70, {24, 70, 0.5, solid(0xFFFFFF), solid(0xC8B8C8)});
 
     Painting land = blank();
-    paintMountains(land, {.seed = 41, .foot = 118, .peaks = {{24, 80, 54}, {96, 66, 62}, {166, 82, 50}, {306, 72, 60}},
-                          .shade = solid(0x6078A8), .lit = solid(0xC0B8C0), .haze = solid(0xC8D8D0), .snowLine = 88, .sunSide = -1});
+    paintMountains(land, {.seed = 41,
+                          .foot = 118,
+                          .peaks = {{24, 80, 54}, {96, 66, 62}, {166, 82, 50}, {306, 72, 60}},
+                          .shade = solid(0x6078A8),
+                          .lit = solid(0xC0B8C0),
+                          .haze = solid(0xC8D8D0),
+                          .snowLine = 88,
+                          .sunSide = -1});
     const Ridge far = rollingRidge(8, 114, 6, 60);
     paintGround(land, far, 20, {0x90B078, 0x689860});
     paintForest(land, far, 0, 130, 10, solid(0x386858), solid(0x609070));
-    const Ridge hill = [](double x) { return 134 - 24 * ease(150, 250, x) + 8 * ease(270, 330, x); };
+    const Ridge hill = [](double x) {
+        return 134 - 24 * ease(150, 250, x) + 8 * ease(270, 330, x);
+    };
     paintGround(land, hill, 70, {0xA8C858, 0x70A840, 0x488830, 0x286028});
     land.stand(Painting(castle(kCrimsonMarch), light(0xFFF4E0)), {262, 126});
     for (const double row : {156.0, 186.0}) {
         const Ridge verge = rollingRidge(static_cast<int>(row), row, 2, 30);
         land.paint({0, static_cast<int>(row) - 9, kSceneWidth, 18}, [&](int x, int y) {
             const double worn = 5.5 - std::abs(y - verge(x)) - 2.5 * whiteNoise(x, y, 1);
-            return mix(solid(0xA88850), solid(0xD8BC80), smoothNoise(x / 9.0, y, 2)) * saturate(worn);
+            return mix(solid(0xA88850), solid(0xD8BC80), smoothNoise(x / 9.0, y, 2)) *
+                   saturate(worn);
         });
     }
 
     const std::vector<Marcher> farColumn = column(kSideCount / 2, light(0xE0E4E8));
     const std::vector<Marcher> nearColumn = column(0, light(0xFFF8E8));
-    const Caption first("So eight banners came to Quenmark,\neach sworn to slay the beast...", 6, 8, 72);
+    const Caption first("So eight banners came to Quenmark,\neach sworn to slay the beast...", 6, 8,
+                        72);
     const Caption second("...and each sworn\nto take the crown.", 6, 76);
 
     return {140, [=](int frame) {
                 Painting view = sky;
-                view.drawRolled(clouds, 14, frame / 5);
+                view.drawRolled(clouds, 30, frame / 5);
                 view.draw(land, {});
                 for (int side = 0; side < kSideCount; ++side) {
                     const double x = 14 + side * 26;
                     paintPennant(view, {x, hill(x) + 2, 2 + 30 * ease(0, 8, frame - 4 - side * 7)},
-                                 solid(kSides[side].cloth) * ease(0, 3, frame - 6 - side * 7), frame);
+                                 solid(kSides[side].cloth) * ease(0, 3, frame - 6 - side * 7),
+                                 frame);
                 }
                 for (int i = 0; const auto& [figure, x] : farColumn) {
                     march(view, figure, x + 250 + frame * 3 / 2, 157, frame + ++i);
@@ -481,32 +564,45 @@ Scene creditsScene() {
     paintSky(sky, 170, {0x040414, 0x101838, 0x303868});
     sky.glow({282, 36, 60}, light(0x404868));
     sky.paint(Shape(sky.bounds()).stroke({{282, 36, 12}}), [](int x, int y) {
-        return mix(solid(0xB0B8C8), solid(0xFFFCE8), fractalNoise(x / 5.0, y / 5.0, 3, 2) * 2 - 0.3);
+        return mix(solid(0xB0B8C8), solid(0xFFFCE8),
+                   fractalNoise(x / 5.0, y / 5.0, 3, 2) * 2 - 0.3);
     });
 
     Painting land = blank();
-    paintMountains(land, {.seed = 51, .foot = 180, .peaks = {{14, 124, 64}, {96, 148, 54}, {214, 150, 56}, {296, 120, 68}},
-                          .shade = solid(0x101430), .lit = solid(0x384878), .haze = solid(0x283058), .snowLine = 144});
+    paintMountains(land, {.seed = 51,
+                          .foot = 180,
+                          .peaks = {{14, 124, 64}, {96, 148, 54}, {214, 150, 56}, {296, 120, 68}},
+                          .shade = solid(0x101430),
+                          .lit = solid(0x384878),
+                          .haze = solid(0x283058),
+                          .snowLine = 144});
     const Ridge meadow = rollingRidge(6, 176, 5, 80);
     paintGround(land, meadow, 24, {0x182838, 0x0C1420});
     paintForest(land, meadow, 0, 70, 30, solid(0x080C18), solid(0x203450));
     paintForest(land, meadow, 262, 320, 26, solid(0x080C18), solid(0x203450));
     const Ink firelight = light(0xE0A078);
     land.stand(Painting(armyFigure(kHero, kSides[kCrimsonMarch].colour), firelight), {130, 194});
-    land.stand(Painting(armyFigure(kStarMages, kSides[kTidelords].colour).mirrored(), firelight), {190, 194});
-    land.stand(Painting(armyFigure(kMoonWolves, kSides[kRimefolk].colour), light(0x8888A8)), {228, 191});
-    for (const double side : {-1, 1}) land.stroke({{kMiddle - 8 * side, 194, 1.3}, {kMiddle + 6 * side, 190, 1.3}}, solid(0x402410));
+    land.stand(Painting(armyFigure(kStarMages, kSides[kTidelords].colour).mirrored(), firelight),
+               {190, 194});
+    land.stand(Painting(armyFigure(kMoonWolves, kSides[kRimefolk].colour), light(0x8888A8)),
+               {228, 191});
+    for (const double side : {-1, 1})
+        land.stroke({{kMiddle - 8 * side, 194, 1.3}, {kMiddle + 6 * side, 190, 1.3}},
+                    solid(0x402410));
 
     const Painting roll = creditsRoll();
-    const Painting last = writing("The rest of the tale\nis yours to make.", Hand::Large, kCaptionInk);
+    const Painting last =
+        writing("The rest of the tale\nis yours to make.", Hand::Large, kCaptionInk);
 
     return {270, [=](int frame) {
                 Painting view = sky;
                 paintStars(view, 170, 200, frame);
                 const int top = 100 - frame * 2;
-                view.paint({kMiddle - roll.width() / 2, top, roll.width(), roll.height()}, [&](int x, int y) {
-                    return roll.at(x - kMiddle + roll.width() / 2, y - top) * (ease(0, 16, y) * ease(156, 134, y));
-                });
+                view.paint({kMiddle - roll.width() / 2, top, roll.width(), roll.height()},
+                           [&](int x, int y) {
+                               return roll.at(x - kMiddle + roll.width() / 2, y - top) *
+                                      (ease(0, 16, y) * ease(156, 134, y));
+                           });
                 drawCentred(view, last, {kMiddle, 62}, ease(206, 220, frame));
                 view.draw(land, {});
                 paintFire(view, {kMiddle, 191, 17}, frame);

@@ -32,21 +32,26 @@ std::vector<Rgb> dimmed(std::vector<Rgb> colours, double red, double green, doub
     return colours;
 }
 
-// A pixel keeps its entry until its colour has changed enough to be seen, which keeps deltas small.
+// A pixel keeps its entry until its colour has changed enough to be seen, or has come to rest.
+// That keeps the deltas small and leaves no traces.
 std::vector<FlicFrame> film(const Scene& scene, Quantiser& quantiser) {
     constexpr float kUnseen = 0.045F;
     Painting shown = scene.paint(0);
+    Painting last = shown;
     std::vector<FlicFrame> frames{{quantiser.convert(shown), quantiser.colours()}};
     for (int frame = 1; frame < scene.frames; ++frame) {
-        const Painting view = scene.paint(frame);
+        Painting view = scene.paint(frame);
         FlicFrame next = frames.back();
         next.picture.paint(view.bounds(), [&](int x, int y) {
             const Ink& now = view.at(x, y);
             Ink& old = shown.at(x, y);
-            const float change = std::abs(now.r - old.r) + std::abs(now.g - old.g) + std::abs(now.b - old.b);
-            return change < kUnseen ? 0 : quantiser.entry(old = now, x, y);
+            const float change =
+                std::abs(now.r - old.r) + std::abs(now.g - old.g) + std::abs(now.b - old.b);
+            const bool renews = change >= kUnseen || (change > 0 && now == last.at(x, y));
+            return renews ? quantiser.entry(old = now, x, y) : 0;
         });
         frames.push_back(std::move(next));
+        last = std::move(view);
     }
     return frames;
 }
@@ -55,7 +60,8 @@ Bytes sceneFile(Scene (*make)()) {
     constexpr int kSamples = 6;
     const Scene scene = make();
     std::vector<Painting> samples{scene.paint(show::kStampedFrame)};
-    for (int i = 1; i < kSamples; ++i) samples.push_back(scene.paint((scene.frames - 1) * i / (kSamples - 1)));
+    for (int i = 1; i < kSamples; ++i)
+        samples.push_back(scene.paint((scene.frames - 1) * i / (kSamples - 1)));
     Quantiser quantiser(samples, kFirstSceneColour, kPaletteSize - kFirstSceneColour);
 
     std::vector<FlicFrame> frames = film(scene, quantiser);
@@ -69,7 +75,8 @@ Bytes sceneFile(Scene (*make)()) {
 
 void addBands(Resources& resources, const show::BandedPicture& bands, const Canvas& picture) {
     for (int i = 0; i < bands.bandCount(); ++i) {
-        resources.addPicture(bands.firstId + i, picture.cropped(bands.band(i).moved(-bands.area.x, -bands.area.y)));
+        resources.addPicture(bands.firstId + i,
+                             picture.cropped(bands.band(i).moved(-bands.area.x, -bands.area.y)));
     }
 }
 
@@ -86,7 +93,8 @@ void addTitle(Resources& resources, const Painting& title) {
 // All that stays on the screen round the scenes, or is laid over them, shares the hall's colours.
 void addHall(Resources& resources, const Medium& medium) {
     const Scene name = nameScene();
-    const Painting pictures[] = {hallPicture(), crownBanner(), rollOfArms(), flareStamp(), name.paint(name.frames - 1)};
+    const Painting pictures[] = {hallPicture(), crownBanner(), rollOfArms(), flareStamp(),
+                                 name.paint(name.frames - 1)};
     const auto& [hall, banner, roll, stamp, lastFrame] = pictures;
     Quantiser quantiser(pictures, 1, kFirstSceneColour - 1);
 
@@ -95,19 +103,23 @@ void addHall(Resources& resources, const Medium& medium) {
     addBands(resources, show::kOverlayA, quantiser.convert(banner));
     addBands(resources, show::kOverlayB, quantiser.convert(roll));
     resources.addPicture(show::kStamp, quantiser.convert(stamp));
-    medium.write(showPath(show::kTitleFlic), flicFile(film(name, quantiser), {kFlcMagic, kFrameTime, 1}));
+    medium.write(showPath(show::kTitleFlic),
+                 flicFile(film(name, quantiser), {kFlcMagic, kFrameTime, 1}));
 }
 
 void addSoundtrack(Resources& resources, const Medium& medium) {
     for (int id = show::kSoundKnell; id <= show::kSoundLastOmen; ++id) {
         const std::string name = strf("SOUND%02d", id);
-        resources.add(kResEffect, xEFFECT{.id = id, .name = name, .pathKind = show::kAnimationFolder});
+        resources.add(kResEffect,
+                      xEFFECT{.id = id, .name = name, .pathKind = show::kAnimationFolder});
         medium.write(showPath(name + ".8SN"), showSound(static_cast<show::SoundId>(id)));
     }
 
     const Bytes music = xmiFile(showMusic());
     require(music.size() <= kMusicBufferSize, "the show's music is too long for the player");
-    resources.add(kResMusic, xMUSIC{.id = show::kMusic, .name = kMusicName, .pathKind = show::kAnimationFolder});
+    resources.add(
+        kResMusic,
+        xMUSIC{.id = show::kMusic, .name = kMusicName, .pathKind = show::kAnimationFolder});
     for (int type = 0; type < kMusicTypes; ++type) {
         medium.write(showPath(upperCase(strf("%c%s.XMI", musicLetter(type), kMusicName))), music);
     }
@@ -128,7 +140,8 @@ void makeShow(const Medium& medium) {
         files.emplace_back(name, std::async(std::launch::async, sceneFile, make));
     }
 
-    Resources resources{std::string(show::kResourceFile), std::string(show::kFolder), show::kAnimationFolder};
+    Resources resources{std::string(show::kResourceFile), std::string(show::kFolder),
+                        show::kAnimationFolder};
     addPalette(resources, show::kBlackPalette, {});
     addHall(resources, medium);
     addSoundtrack(resources, medium);

@@ -28,14 +28,18 @@ void call(Sample& sample, double start, double loudness, std::initializer_list<B
 
 // Low noise that comes in uneven waves and dies away.
 void rumble(Sample& sample, double start, double seconds, double loudness) {
-    sample.noise(start, seconds, 1, [](double t) { return 70 + 190 * std::exp(-t); }, [=](double t) {
-        return loudness * (0.3 + smoothNoise(t * 6, 0, 1)) * envelope(t, 0.03, seconds * 0.9, seconds);
-    });
+    sample.noise(
+        start, seconds, 1, [](double t) { return 70 + 190 * std::exp(-t); },
+        [=](double t) {
+            return loudness * (0.3 + smoothNoise(t * 6, 0, 1)) *
+                   envelope(t, 0.03, seconds * 0.9, seconds);
+        });
 }
 
 void steel(Sample& sample, double start, double loudness) {
-    sample.noise(start, 0.5, 6, [](double t) { return 900 + 1700 * t; },
-                 [=](double t) { return loudness * envelope(t, 0.35, 0.1, 0.5); });
+    sample.noise(
+        start, 0.5, 6, [](double t) { return 900 + 1700 * t; },
+        [=](double t) { return loudness * envelope(t, 0.35, 0.1, 0.5); });
     for (const double key : {86.0, 93.1, 98.0}) sample.bell(start + 0.42, key, loudness * 0.4, 1.4);
 }
 
@@ -55,15 +59,20 @@ Sample alarm() {
 // The beacon catches, and the wind carries on into the north. Long enough to be streamed.
 Sample fireAndWind() {
     Sample sample(11);
-    sample.noise(0, 2.5, 1, [](double t) { return 180 + 700 * envelope(t, 0.3, 1.5, 2); },
-                 [](double t) { return envelope(t, 0.15, 2.2, 2.5); });
+    sample.noise(
+        0, 2.5, 1, [](double t) { return 180 + 700 * envelope(t, 0.3, 1.5, 2); },
+        [](double t) { return envelope(t, 0.15, 2.2, 2.5); });
     for (int i = 0; i < 46; ++i) {
-        sample.noise(whiteNoise(i, 0, 2) * 4.5, 0.02, 2, [](double) { return 1500; },
-                     [i](double t) { return 1.6 * whiteNoise(i, 1, 2) * std::exp(-t * 250); });
+        sample.noise(
+            whiteNoise(i, 0, 2) * 4.5, 0.02, 2, [](double) { return 1500; },
+            [i](double t) { return 1.6 * whiteNoise(i, 1, 2) * std::exp(-t * 250); });
     }
     for (const int gust : {3, 4}) {
-        sample.noise(2.5, 8.5, 14, [=](double t) { return 90 * gust + 420 * smoothNoise(t * 0.7, 0, gust); },
-                     [=](double t) { return 0.5 * smoothNoise(t * 0.9, 3, gust) * envelope(t, 2, 2.5, 8.5); });
+        sample.noise(
+            2.5, 8.5, 14, [=](double t) { return 90 * gust + 420 * smoothNoise(t * 0.7, 0, gust); },
+            [=](double t) {
+                return 0.5 * smoothNoise(t * 0.9, 3, gust) * envelope(t, 2, 2.5, 8.5);
+            });
     }
     return sample;
 }
@@ -71,8 +80,9 @@ Sample fireAndWind() {
 Sample thunder() {
     Sample sample(4.3);
     for (const double crack : {0.0, 0.09, 0.26}) {
-        sample.noise(crack, 1.2, 0.8, [](double t) { return 300 + 1400 * std::exp(-t * 5); },
-                     [](double t) { return std::exp(-t * 6); });
+        sample.noise(
+            crack, 1.2, 0.8, [](double t) { return 300 + 1400 * std::exp(-t * 5); },
+            [](double t) { return std::exp(-t * 6); });
     }
     rumble(sample, 0.1, 4.2, 1.3);
     return sample;
@@ -86,17 +96,20 @@ Sample roar() {
     double cycles = 0;
     sample.add(0.6, 2.9, [&](double t) {
         cycles += (62 + 75 * breath(t) + 34 * smoothNoise(t * 40, 0, 5)) / kSampleRate;
-        return breath(t) * (0.75 + 0.25 * sine(t * 27)) * sine(cycles + (0.5 + breath(t)) * sine(cycles / 2));
+        return breath(t) * (0.75 + 0.25 * sine(t * 27)) *
+               sine(cycles + (0.5 + breath(t)) * sine(cycles / 2));
     });
-    sample.noise(0.6, 2.9, 4, [&](double t) { return 450 + 650 * breath(t); },
-                 [&](double t) { return 0.7 * breath(t) * (0.6 + 0.4 * sine(t * 27)); });
+    sample.noise(
+        0.6, 2.9, 4, [&](double t) { return 450 + 650 * breath(t); },
+        [&](double t) { return 0.7 * breath(t) * (0.6 + 0.4 * sine(t * 27)); });
     return sample;
 }
 
 Sample muster() {
     Sample sample(5.6);
     call(sample, 0, 0.8, {{kA3, 0.3}, {kA3, 0.15}, {kA3, 0.15}, {kE4, 0.6}, {kA4, 1.2}});
-    for (int step = 0; step < 8; ++step) sample.drum(2.4 + step * 0.3125, kA2, step % 2 == 0 ? 0.9 : 0.5);
+    for (int step = 0; step < 8; ++step)
+        sample.drum(2.4 + step * 0.3125, kA2, step % 2 == 0 ? 0.9 : 0.5);
     return sample;
 }
 

@@ -29,13 +29,24 @@ void paintGold(Painting& painting, const Path& stroke) {
 // A rule that swells to a lozenge in its middle.
 void paintRule(Painting& painting, Spot centre) {
     const double reach = centre.radius;
-    paintGold(painting, placed({{-reach, 0, 0.3}, {-9, 0, 1.4}, {-5, 0, 0.8}, {0, 0, 4}, {5, 0, 0.8}, {9, 0, 1.4}, {reach, 0, 0.3}}, centre, 1, 1));
+    paintGold(painting, placed({{-reach, 0, 0.3},
+                                {-9, 0, 1.4},
+                                {-5, 0, 0.8},
+                                {0, 0, 4},
+                                {5, 0, 0.8},
+                                {9, 0, 1.4},
+                                {reach, 0, 0.3}},
+                               centre, 1, 1));
 }
 
 Path cornersOf(Rect area, double radius = 0) {
     const double left = area.x - 0.5;
     const double top = area.y - 0.5;
-    return {{left, top, radius}, {left + area.w, top, radius}, {left + area.w, top + area.h, radius}, {left, top + area.h, radius}, {left, top, radius}};
+    return {{left, top, radius},
+            {left + area.w, top, radius},
+            {left + area.w, top + area.h, radius},
+            {left, top + area.h, radius},
+            {left, top, radius}};
 }
 
 // --- The hall ---
@@ -59,7 +70,8 @@ Ink masonry(int x, int y) {
     const double chipped = 2.4 * smoothNoise(x / 4.0, y / 4.0, 2);
     const double lit = std::min(along % kBlock, y % kCourse) - chipped;
     const double shaded = std::min(kBlock - along % kBlock, kCourse - y % kCourse) - chipped;
-    const double tone = 0.62 + 0.22 * whiteNoise(along / kBlock, course, 3) + 0.4 * (fractalNoise(x / 9.0, y / 7.0, 4, 4) - 0.5);
+    const double tone = 0.62 + 0.22 * whiteNoise(along / kBlock, course, 3) +
+                        0.4 * (fractalNoise(x / 9.0, y / 7.0, 4, 4) - 0.5);
     const double relief = lit < 0 ? 0.35 : 1 + 0.3 * ease(3, 0, lit) - 0.45 * ease(3, 0, shaded);
     return solid(0xA8A098).scaled(tone * relief);
 }
@@ -68,15 +80,20 @@ Ink flagstones(int x, int y) {
     const double far = 4000.0 / (y - 330);
     const double across = (x - kMiddle) * far / 2200 + 20;
     const bool dark = (static_cast<int>(across) + static_cast<int>(far / 4)) % 2 == 0;
-    return solid(dark ? 0x686068 : 0xB8B0A0).scaled(0.75 + 0.5 * fractalNoise(x / 14.0, y / 3.0, 5, 3));
+    return solid(dark ? 0x686068 : 0xB8B0A0)
+        .scaled(0.75 + 0.5 * fractalNoise(x / 14.0, y / 3.0, 5, 3));
 }
 
 // Cloth in hanging folds, with a gold hem.
 void paintCloth(Painting& painting, const Path& outline, Ink dye, double hem) {
     const Shape cloth = Shape(boundsOf(outline).grown(4)).polygon(outline);
-    painting.paint(cloth.area(), [&](int x, int y) { return solid(0) * (0.55 * ease(-4, 2, cloth.depth(x - 3, y - 3))); });
+    painting.paint(cloth.area(), [&](int x, int y) {
+        return solid(0) * (0.55 * ease(-4, 2, cloth.depth(x - 3, y - 3)));
+    });
     painting.paint(cloth, [&](int x, int y) {
-        const double folds = 0.8 + 0.17 * wave(x / (hem * 11) + smoothNoise(x / 60.0, y / 110.0, 6) * 1.2) + 0.03 * ((x + y) % 2);
+        const double folds =
+            0.8 + 0.17 * wave(x / (hem * 11) + smoothNoise(x / 60.0, y / 110.0, 6) * 1.2) +
+            0.03 * ((x + y) % 2);
         const double depth = cloth.depth(x, y) / hem;
         const bool gilt = (depth > 0.5 && depth < 1.5) || (hem > 3 && depth > 2.1 && depth < 2.35);
         return (gilt ? solid(0xE0B040) : dye).scaled(folds);
@@ -85,15 +102,19 @@ void paintCloth(Painting& painting, const Path& outline, Ink dye, double hem) {
 
 void paintSideBanner(Painting& hall, int side, Point top) {
     const Spot at{top.x + 0.0, top.y + 0.0};
-    paintCloth(hall, placed({{-25, 0}, {25, 0}, {25, 68}, {0, 84}, {-25, 68}}, at, 1, 1), solid(kSides[side].cloth).scaled(0.62), 2);
+    paintCloth(hall, placed({{-25, 0}, {25, 0}, {25, 68}, {0, 84}, {-25, 68}}, at, 1, 1),
+               solid(kSides[side].cloth).scaled(0.62), 2);
     paintGold(hall, placed({{-32, 0, 3}, {-28, 0, 1.6}, {28, 0, 1.6}, {32, 0, 3}}, at, 1, 1));
     drawCentred(hall, shieldOf(side), top + Point{0, 18});
 }
 
 void paintTorch(Painting& hall, Spot at) {
-    const Path holder = placed({{0, 46, 1.5}, {0, 38, 4}, {0, 32, 2}, {0, 10, 3.5}, {-8, 2, 2}, {8, 2, 2}, {0, 10, 3.5}}, at, 1, 1);
+    const Path holder = placed(
+        {{0, 46, 1.5}, {0, 38, 4}, {0, 32, 2}, {0, 10, 3.5}, {-8, 2, 2}, {8, 2, 2}, {0, 10, 3.5}},
+        at, 1, 1);
     paintFire(hall, {at.x, at.y + 1, 34}, static_cast<int>(at.x));
-    paintMetal(hall, Shape(boundsOf(holder).grown(3)).stroke(holder), {0x0C0808, 0x281C18, 0x584030, 0xA07040});
+    paintMetal(hall, Shape(boundsOf(holder).grown(3)).stroke(holder),
+               {0x0C0808, 0x281C18, 0x584030, 0xA07040});
 }
 
 void paintGiltFrame(Painting& hall, Rect inside) {
@@ -110,8 +131,10 @@ void paintGiltFrame(Painting& hall, Rect inside) {
 Painting namePanel() {
     Painting panel(kNamePanel.w, kNamePanel.h);
     panel.paint(panel.bounds(), [](int x, int y) {
-        const double out = std::hypot((x - kNamePanel.w / 2.0) / 190, (y - kNamePanel.h / 2.0) / 80);
-        return along({0x681420, 0x400C18, 0x14060C}, out + 0.2 * (fractalNoise(x / 6.0, y / 6.0, 8, 2) - 0.5));
+        const double out =
+            std::hypot((x - kNamePanel.w / 2.0) / 190, (y - kNamePanel.h / 2.0) / 80);
+        return along({0x681420, 0x400C18, 0x14060C},
+                     out + 0.2 * (fractalNoise(x / 6.0, y / 6.0, 8, 2) - 0.5));
     });
     return panel;
 }
@@ -123,9 +146,17 @@ void paintSword(Painting& painting, Spot guard) {
     paintMetal(painting, Shape(boundsOf(blade).grown(3)).polygon(blade), steelMetal());
     const Path grip = placed({{0, -36, 4.5}, {0, -20, 5.5}, {0, -4, 4.5}}, guard, 1, 1);
     painting.paint(Shape(boundsOf(grip)).stroke(grip), [&](int x, int y) {
-        return solid(0x683818).scaled((0.9 - (x - guard.x) * 0.08) * ((y + x / 2) % 5 == 0 ? 0.45 : 1));
+        return solid(0x683818).scaled((0.9 - (x - guard.x) * 0.08) *
+                                      ((y + x / 2) % 5 == 0 ? 0.45 : 1));
     });
-    paintGold(painting, curved(placed({{-44, 9, 4.5}, {-34, 1, 2.8}, {-14, -1, 4}, {0, 0, 8}, {14, -1, 4}, {34, 1, 2.8}, {44, 9, 4.5}}, guard, 1, 1)));
+    paintGold(painting, curved(placed({{-44, 9, 4.5},
+                                       {-34, 1, 2.8},
+                                       {-14, -1, 4},
+                                       {0, 0, 8},
+                                       {14, -1, 4},
+                                       {34, 1, 2.8},
+                                       {44, 9, 4.5}},
+                                      guard, 1, 1)));
     paintGold(painting, placed({{0, -42, 8.5}}, guard, 1, 1));
 }
 
@@ -133,14 +164,27 @@ void paintCrown(Painting& painting, Spot base) {
     const auto place = [&](const Path& path) { return placed(path, base, 1, 1); };
     const Path points{{-72, -62, 5}, {-38, -62, 5}, {0, -72, 6}, {38, -62, 5}, {72, -62, 5}};
     Shape crown(boundsOf(place({{-80, -80}, {80, 16}})).grown(3));
-    crown.polygon(place({{-56, -2}, {-72, -62}, {-47, -30}, {-38, -62}, {-19, -26}, {0, -72}, {19, -26}, {38, -62}, {47, -30}, {72, -62}, {56, -2}, {0, 5}}));
+    crown.polygon(place({{-56, -2},
+                         {-72, -62},
+                         {-47, -30},
+                         {-38, -62},
+                         {-19, -26},
+                         {0, -72},
+                         {19, -26},
+                         {38, -62},
+                         {47, -30},
+                         {72, -62},
+                         {56, -2},
+                         {0, 5}}));
     for (const Spot pearl : place(points)) crown.stroke({pearl});
     paintMetal(painting, crown, goldMetal(), 5);
-    paintGold(painting, curved(place({{-57, -1, 4}, {-30, 5, 4.5}, {0, 7, 4.5}, {30, 5, 4.5}, {57, -1, 4}})));
+    paintGold(painting,
+              curved(place({{-57, -1, 4}, {-30, 5, 4.5}, {0, 7, 4.5}, {30, 5, 4.5}, {57, -1, 4}})));
     for (int i = -2; i <= 2; ++i) {
         const Path gem = place({{i * 22.0, -11.0 - i * i * 1.2, i == 0 ? 7.5 : 5}});
         paintMetal(painting, Shape(boundsOf(gem).grown(3)).stroke(gem),
-                   i % 2 == 0 ? Gradient{0x300408, 0x700C14, 0xC02028, 0xFFB0A0} : Gradient{0x081038, 0x182870, 0x3050C0, 0xC0E0FF});
+                   i % 2 == 0 ? Gradient{0x300408, 0x700C14, 0xC02028, 0xFFB0A0}
+                              : Gradient{0x081038, 0x182870, 0x3050C0, 0xC0E0FF});
     }
 }
 
@@ -154,16 +198,35 @@ Painting titlePicture() {
     title.glow({372, 312, 260}, light(0x805020));
     title.glow({372, 312, 60}, light(0xC09850));
     title.stroke({{372, 312, 17}}, solid(0xFFFCE0));
-    title.draw(cloudStrip(kScreen.w, 130, {5, 210, 0.5, solid(0x342858), solid(0xD87880)}), {0, 110});
-    title.draw(cloudStrip(kScreen.w, 90, {9, 160, 0.5, solid(0x904870), solid(0xFFD090)}), {0, 216});
+    title.draw(cloudStrip(kScreen.w, 130, {5, 210, 0.5, solid(0x342858), solid(0xD87880)}),
+               {0, 110});
+    title.draw(cloudStrip(kScreen.w, 90, {9, 160, 0.5, solid(0x904870), solid(0xFFD090)}),
+               {0, 216});
 
-    paintMountains(title, {.seed = 61, .foot = kShore, .peaks = {{250, 292, 96}, {330, 322, 70}, {446, 306, 84}},
-                           .shade = solid(0x885078), .lit = solid(0xD08078), .haze = solid(0xF0A878)});
-    paintMountains(title, {.seed = 67, .foot = kShore, .peaks = {{64, 208, 150}, {176, 262, 110}},
-                           .shade = solid(0x2C2450), .lit = solid(0xC06C70), .haze = solid(0x985870), .snowLine = 272});
-    paintMountains(title, {.seed = 71, .foot = kShore, .peaks = {{520, 270, 100}, {618, 222, 136}},
-                           .shade = solid(0x2C2450), .lit = solid(0xC06C70), .haze = solid(0x985870), .snowLine = 276, .sunSide = -1});
-    const Ridge bank = [](double x) { return kShore - 1 - 14 * ease(300, 120, x) - 12 * ease(440, 620, x); };
+    paintMountains(title, {.seed = 61,
+                           .foot = kShore,
+                           .peaks = {{250, 292, 96}, {330, 322, 70}, {446, 306, 84}},
+                           .shade = solid(0x885078),
+                           .lit = solid(0xD08078),
+                           .haze = solid(0xF0A878)});
+    paintMountains(title, {.seed = 67,
+                           .foot = kShore,
+                           .peaks = {{64, 208, 150}, {176, 262, 110}},
+                           .shade = solid(0x2C2450),
+                           .lit = solid(0xC06C70),
+                           .haze = solid(0x985870),
+                           .snowLine = 272});
+    paintMountains(title, {.seed = 71,
+                           .foot = kShore,
+                           .peaks = {{520, 270, 100}, {618, 222, 136}},
+                           .shade = solid(0x2C2450),
+                           .lit = solid(0xC06C70),
+                           .haze = solid(0x985870),
+                           .snowLine = 276,
+                           .sunSide = -1});
+    const Ridge bank = [](double x) {
+        return kShore - 1 - 14 * ease(300, 120, x) - 12 * ease(440, 620, x);
+    };
     paintGround(title, bank, 14, {0x483050, 0x241C38});
     paintForest(title, bank, 0, 300, 20, solid(0x201834), solid(0x684060));
     paintForest(title, bank, 440, 640, 20, solid(0x201834), solid(0x483050));
@@ -172,9 +235,14 @@ Painting titlePicture() {
     paintLake(title, kShore, solid(0x141C48), 0);
 
     const Ink dark = solid(0x0C0818);
-    paintRock(title, {{-30, 388}, {50, 398}, {112, 404}, {146, 412}, {140, 440}, {190, 490}, {-30, 520}}, dark, solid(0x784858));
-    title.stand(Painting(armyFigure(Figure::kLancers, kSides[kCrimsonMarch].colour), light(0xF0B8A0)), {116, 406});
-    paintRock(title, {{500, 490}, {556, 452}, {600, 440}, {670, 430}, {670, 520}}, dark, solid(0x583848));
+    paintRock(title,
+              {{-30, 388}, {50, 398}, {112, 404}, {146, 412}, {140, 440}, {190, 490}, {-30, 520}},
+              dark, solid(0x784858));
+    title.stand(
+        Painting(armyFigure(Figure::kLancers, kSides[kCrimsonMarch].colour), light(0xF0B8A0)),
+        {116, 406});
+    paintRock(title, {{500, 490}, {556, 452}, {600, 440}, {670, 430}, {670, 520}}, dark,
+              solid(0x583848));
     for (const Spot pine : Path{{14, 410, 150}, {52, 412, 86}, {626, 456, 150}, {590, 460, 84}}) {
         paintPine(title, pine, dark, solid(0x382440));
     }
@@ -192,7 +260,9 @@ Painting hallPicture() {
     constexpr int kFloor = 432;
     Painting hall(kScreen.w, kScreen.h);
     hall.paint(kScreen, [](int x, int y) {
-        const Ink stone = y < kFloor ? masonry(x, y) : flagstones(x, y).scaled(0.35 + ease(kFloor - 2, kFloor + 22, y));
+        const Ink stone = y < kFloor
+                              ? masonry(x, y)
+                              : flagstones(x, y).scaled(0.35 + ease(kFloor - 2, kFloor + 22, y));
         return stone.litBy(torchlight(x, y));
     });
     for (int side = 0; side < kSideCount; ++side) {
@@ -223,7 +293,8 @@ Scene nameScene() {
                 const double pen = (frame - 6) * 14.0;
                 view.paint(view.bounds(), [&](int x, int y) {
                     const double gleam = ease(16, 0, std::abs(x + y * 0.5 - (frame - 31) * 24));
-                    return name.at(x, y) * ease(pen, pen - 20, x) + light(0xFFF0C0) * (0.8 * gleam * letters.cover(x, y));
+                    return name.at(x, y) * ease(pen, pen - 20, x) +
+                           light(0xFFF0C0) * (0.8 * gleam * letters.cover(x, y));
                 });
                 if (pen > 0) paintFlare(view, {pen - 8, 54 + 16 * wave(frame / 5.0), 15});
                 return view;
@@ -235,13 +306,17 @@ Painting crownBanner() {
     const int middle = size.w / 2;
     const Spot top{middle - 0.5, 10};
     Painting banner(size.w, size.h);
-    paintCloth(banner, placed({{-138, 0}, {138, 0}, {138, 366}, {0, 414}, {-138, 366}}, top, 1, 1), solid(0x801824), 6);
+    paintCloth(banner, placed({{-138, 0}, {138, 0}, {138, 366}, {0, 414}, {-138, 366}}, top, 1, 1),
+               solid(0x801824), 6);
     banner.glow({top.x, 178, 120}, light(0x804818));
-    paintGold(banner, placed({{-146, 0, 6.5}, {-139, 0, 3.6}, {139, 0, 3.6}, {146, 0, 6.5}}, top, 1, 1));
+    paintGold(banner,
+              placed({{-146, 0, 6.5}, {-139, 0, 3.6}, {139, 0, 3.6}, {146, 0, 6.5}}, top, 1, 1));
     paintSword(banner, {top.x, 94});
     paintCrown(banner, {top.x, 214});
     paintFlare(banner, {top.x - 38, 151, 9});
-    drawCentred(banner, writing("The throne is empty.\nWho will wear\nthe crown?", Hand::Large, kCream), {middle, 306});
+    drawCentred(banner,
+                writing("The throne is empty.\nWho will wear\nthe crown?", Hand::Large, kCream),
+                {middle, 306});
     return banner;
 }
 
@@ -251,8 +326,10 @@ Painting rollOfArms() {
     const Ink ink = solid(0x381808);
     Painting roll(size.w, size.h);
     roll.paint({0, 12, size.w, size.h - 24}, [&](int x, int y) {
-        const double inside = std::min(x, size.w - 1 - x) - 12 - 5 * fractalNoise(y / 9.0, x / middle, 2, 3);
-        const double stain = 0.45 * fractalNoise(x / 30.0, y / 30.0, 4, 4) + 0.6 * ease(16, -2, std::min({inside, y - 18.0, size.h - 19.0 - y}));
+        const double inside =
+            std::min(x, size.w - 1 - x) - 12 - 5 * fractalNoise(y / 9.0, x / middle, 2, 3);
+        const double stain = 0.45 * fractalNoise(x / 30.0, y / 30.0, 4, 4) +
+                             0.6 * ease(16, -2, std::min({inside, y - 18.0, size.h - 19.0 - y}));
         return inside < 0 ? Ink{} : along({0xFFF0C8, 0xE0C488, 0x805020}, stain);
     });
     for (const double y : {11, size.h - 13}) {

@@ -103,7 +103,8 @@ Bytes colourList(const FlicFrame& frame, const FlicOptions& options) {
     put(out, options.firstColour);
     put(out, static_cast<int>(frame.colours.size()));
     for (const auto [r, g, b] : frame.colours) {
-        for (const int part : {r, g, b}) put(out, options.magic == kFlcMagic ? toEightBits(part) : part);
+        for (const int part : {r, g, b})
+            put(out, options.magic == kFlcMagic ? toEightBits(part) : part);
     }
     return out;
 }

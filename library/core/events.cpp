@@ -10,6 +10,7 @@
 #include "library/core/timer.h"
 #include "library/graphics/palette.h"
 #include "library/link/link.h"
+#include "library/sound/sound.h"
 #include "library/ui/animations.h"
 #include "library/ui/edit_fields.h"
 #include "library/ui/layers.h"
@@ -144,6 +145,7 @@ void xSystemTask() {
     }
     xUpdateColorCycle();
     serviceLink();
+    xSndHousekeep();
     xUpdateStreCursor();
     xUpdateAnim();
     serviceLink();

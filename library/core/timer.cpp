@@ -6,6 +6,7 @@
 
 #include "library/core/events.h"
 #include "library/graphics/palette.h"
+#include "library/sound/sound.h"
 #include "platform/kit/kit.h"
 
 namespace {
@@ -71,6 +72,7 @@ void xSetFutureWait(int ticks) {
 
 void xFutureWait() {
     do {
+        xSndHousekeep();
         xUpdateColorCycle();
         xWakeNextTick();
     } while (clockWithin(l_waitStart, l_waitEnd) && xSleep(host::kTick));
