@@ -1,5 +1,6 @@
 #include "common/controls.h"
 
+#include "library/graphics/fonts.h"
 #include "library/graphics/rectangles.h"
 #include "library/ui/buttons.h"
 #include "library/ui/layers.h"
@@ -33,6 +34,17 @@ void showSwitch(int offId, int onId, bool on, bool allowed) {
 void setTexts(IdRange ids, std::initializer_list<std::string_view> texts) {
     int index = 0;
     for (const std::string_view text : texts) xSetStrv(ids[index++], text);
+}
+
+void setFittedText(int id, std::string_view text, int width) {
+    const int index = xGetStrvIndex(id);
+    if (index < 0) return;
+    std::string shown(text);
+    while (!text.empty() && xStringLengthId(shown, g_view.strv[index].font) > width) {
+        text.remove_suffix(1);
+        shown = strf("%s...", text);
+    }
+    xSetStrv(id, shown);
 }
 
 void shadeDialogBands(int w, int h) {

@@ -38,6 +38,9 @@ void showSwitch(int offId, int onId, bool on, bool allowed = true);
 // Sets a row of variable strings, from its first on.
 void setTexts(IdRange ids, std::initializer_list<std::string_view> texts);
 
+// Sets a variable string. A text that is wider than `width` pixels is cut and ends in dots.
+void setFittedText(int id, std::string_view text, int width);
+
 // Darkens the bands to the right of and below the current dialog, which is `w` x `h`.
 void shadeDialogBands(int w, int h);
 

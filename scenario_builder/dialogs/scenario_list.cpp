@@ -20,8 +20,10 @@ int gScenarioListSelected = 0;
 void select(int entry) {
     gScenarioListSelected = entry;
     const common::SCENARIO_INFO& info = l_scenarios[entry];
-    setTexts(kDetails, {info.listname, info.longname, strf("%d", info.numCities),
-                        strf("%d", info.numRuins), strf("%d", info.numSides)});
+    common::setFittedText(kName, info.listname, kNameWidth);
+    common::setFittedText(kLongName, info.longname, kNameWidth);
+    setTexts(kCounts,
+             {strf("%d", info.numCities), strf("%d", info.numRuins), strf("%d", info.numSides)});
     xRefresh();
 }
 

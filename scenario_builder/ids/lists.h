@@ -18,7 +18,10 @@ constexpr int kCancel = 2;
 namespace scenario_list {
 constexpr int kDialog = 17;
 constexpr int kList = 1;
-constexpr common::IdRange kDetails{1, 5};  // name, long name, cities, ruins, sides
+constexpr int kName = 1;
+constexpr int kLongName = 2;
+constexpr int kNameWidth = 238;
+constexpr common::IdRange kCounts{3, 3};  // cities, ruins, sides
 constexpr int kLoad = 1;
 constexpr int kCancel = 2;
 }  // namespace scenario_list

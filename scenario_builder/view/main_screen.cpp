@@ -156,17 +156,6 @@ void mainScreenPrePost(int phase) {
     }
 }
 
-// --- The information panel ---
-
-std::string fitted(std::string name) {
-    const auto fits = [](std::string_view text) {
-        return xStringLengthId(text, common::kTextFont) <= kNameWidth;
-    };
-    if (fits(name)) return name;
-    while (!fits(name + "...")) name.pop_back();
-    return name + "...";
-}
-
 }  // namespace
 
 int initMainScreen(bool rescan) {
@@ -200,9 +189,11 @@ void refreshInfoPanel() {
                                                      {kShieldsName, SetKind::Shield}};
     if (g_dialogLevel > 0) return;
     const bool exists = scenarioExists();
-    xSetStrv(kScenarioName, exists ? fitted(gScenarioInfo.listname.str()) : "None Defined");
+    common::setFittedText(kScenarioName, exists ? gScenarioInfo.listname.view() : "None Defined",
+                          kNameWidth);
     for (const auto& [id, kind] : kSetNames) {
-        xSetStrv(id, exists ? fitted(capitalised(longSetName(kind, boundSetName(kind)))) : "");
+        const std::string name = exists ? longSetName(kind, boundSetName(kind)) : "";
+        common::setFittedText(id, capitalised(name), kNameWidth);
     }
     xSetStrvf(kCityCount, "%d", gScenario.scn.cityCount);
     xSetStrvf(kRuinCount, "%d", gScenario.scn.ruinCount);

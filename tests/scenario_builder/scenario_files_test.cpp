@@ -242,7 +242,7 @@ TEST_F(ScenarioFiles, TheListOpensAroundTheCurrentScenario) {
         chooseMenu(Command::Load);
         doubleClickListRow(kList, entry);
         clickButton(kScenarioButton);
-        EXPECT_EQ(shownText(kDetails[0]), strf("Tale%d", 10 + entry));
+        EXPECT_EQ(shownText(kName), strf("Tale%d", 10 + entry));
         EXPECT_EQ(xGetListboxTop(kList), top);
         snapshot("builder_load");
         key(kKeyEscape);

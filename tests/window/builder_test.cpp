@@ -43,12 +43,12 @@ TEST_F(BuilderWindow, AMapIsFoundAgainAsItWasLeft) {
     start();
     keys("ctrl+n");
     enter("isles");
-    keys("space space space F4");
+    keys("space space space F3 Return F4");
     enter("example");
     desktop_.click(kOverviewArea.origin() + kCapital + kCapital);
     desktop_.click(kCityTool);
     desktop_.click(kViewArea.centre());
-    keys("F6 Return ctrl+s space space");
+    keys("F2 Return F6 Return ctrl+s space space");
     quit();
 
     const Bytes scenario = saved("ISLES.SCN");

@@ -23,17 +23,17 @@ void addScenarioList(Resources& resources) {
     form.title("Load Scenario");
     const Rect list = form.list(kList, {kMargin, kBodyTop}, 200, ids::kListRows);
 
-    const Rect card{list.right() + 14, list.y + 1, 246, list.h - 2};
+    const Rect card{list.right() + 14, list.y + 1, kNameWidth + 8, list.h - 2};
     const auto row = [&](int top) {
-        return Rect{card.x + 4, card.y + top, card.w - 8, kLineHeight};
+        return Rect{card.x + 4, card.y + top, kNameWidth, kLineHeight};
     };
     form.well(card);
-    form.text(kDetails[0], row(14), Style::Heading, kAlignCentre);
-    form.text(kDetails[1], row(42), Style::Text, kAlignCentre);
+    form.text(kName, row(14), Style::Heading, kAlignCentre);
+    form.text(kLongName, row(42), Style::Text, kAlignCentre);
     form.canvas().fill({card.x + 24, card.y + 76, card.w - 48, 1}, kGold[5]);
     for (int column = 0; const std::string_view caption : {"Cities", "Ruins", "Sides"}) {
         const Rect figure{card.x + 18 + 70 * column, card.y + 96, 70, kLineHeight};
-        form.text(kDetails[2 + column++], figure, Style::Heading, kAlignCentre);
+        form.text(kCounts[column++], figure, Style::Heading, kAlignCentre);
         form.label(figure.moved(0, 26), caption, Style::Label, kAlignCentre);
     }
     form.okCancel(kLoad, kCancel, "Load");
