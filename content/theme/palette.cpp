@@ -92,10 +92,13 @@ int nearestColour(const Palette& palette, Rgb wanted, int first, int last) {
 }
 
 DarkerTable darkerTable(const Palette& palette) {
-    const auto dim = [](int component) { return static_cast<std::uint8_t>(component * 11 / 20); };
+    // Blue loses least, as it does in daylight shadow.
+    const auto dim = [](int component, int percent) {
+        return static_cast<std::uint8_t>(component * percent / 100);
+    };
     DarkerTable table;
     for (int i = 0; i < kPaletteSize; ++i) {
-        const Rgb shaded{dim(palette[i].r), dim(palette[i].g), dim(palette[i].b)};
+        const Rgb shaded{dim(palette[i].r, 52), dim(palette[i].g, 52), dim(palette[i].b, 66)};
         table[i] = static_cast<std::uint8_t>(nearestColour(palette, shaded));
     }
     return table;

@@ -139,6 +139,7 @@ void Rig::inOneBurst(const std::function<void()>& steps) {
 
 void Rig::send(host::Input input) {
     input.at = pointer_;
+    if (input.kind != Kind::KeyUp) ++inputCount_;
     host::headless::inject(input);
     if (!holdingBack_) settle();
 }
@@ -161,7 +162,10 @@ void Rig::type(std::string_view text) {
 }
 
 void Rig::moveTo(Point point) {
-    if (std::exchange(pointer_, onScreen(point)) != onScreen(point)) send({.kind = Kind::Move});
+    point = onScreen(point);
+    point = {std::clamp(point.x, 0, host::kScreenRect.right()),
+             std::clamp(point.y, 0, host::kScreenRect.bottom())};
+    if (std::exchange(pointer_, point) != point) send({.kind = Kind::Move});
 }
 
 void Rig::press(Point point, Button button) {

@@ -101,6 +101,9 @@ protected:
     // Drags from the menu's title to the item.
     void chooseMenu(int code);
 
+    // How many keys, moves and button changes have been sent.
+    int inputCount() const { return inputCount_; }
+
     // --- What is shown ---
 
     static int dialogId();  // 0 while only the screen is up
@@ -126,6 +129,7 @@ private:
     std::unique_ptr<LockStep> program_;
     Point pointer_ = host::kScreenRect.centre();
     bool holdingBack_ = false;
+    int inputCount_ = 0;
 };
 
 }  // namespace rig
