@@ -20,8 +20,6 @@ namespace {
 
 using namespace common;
 
-constexpr std::string_view kPicture = "scenario.pcx";
-
 // The side files that are named after their scenario. Others write them; we only carry them over.
 constexpr std::string_view kNamedSideFiles[] = {".itm", ".sgn"};
 
@@ -81,7 +79,7 @@ void copyTemplates() {
         copyKindFile(kPathData, strf("newscen%s", extension),
                      scenarioPath(scenarioFileName(extension)));
     }
-    copyKindFile(kPathData, kPicture, scenarioPath(kPicture));
+    copyKindFile(kPathData, kScenarioPicture, scenarioPath(kScenarioPicture));
 }
 
 void copySideFiles(std::string_view old) {
@@ -92,7 +90,7 @@ void copySideFiles(std::string_view old) {
     const auto copy = [&](std::string_view file) {
         copyKindFile(kPathScenario, strf("%s\\%s", old, file), scenarioPath(file));
     };
-    copy(kPicture);
+    copy(kScenarioPicture);
     copy("sceninfo.dat");
     for (SetKind kind : {SetKind::Terrain, SetKind::Army, SetKind::City, SetKind::Shield}) {
         copy(layoutOf(kind).nameFile);
@@ -148,6 +146,14 @@ bool blankScenario() {
     loadScenarioSets();
     loadArmyData();
     return true;
+}
+
+FailedFile writeScenarioFile(std::string_view file, ByteView data) {
+    return xFileSave(scenarioPath(file), data) ? FailedFile() : scenarioPath(file);
+}
+
+Bytes readScenarioFile(std::string_view file) {
+    return xFileLoad(scenarioSourcePath(file)).value_or(Bytes());
 }
 
 FailedFile readScenario(std::string_view name) {

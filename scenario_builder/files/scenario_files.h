@@ -9,6 +9,8 @@
 
 namespace builder {
 
+constexpr std::string_view kScenarioPicture = "scenario.pcx";
+
 // Its names are empty while no scenario is current, and otherwise plain DOS names.
 extern common::SCENARIO_INFO gScenarioInfo;
 
@@ -21,6 +23,9 @@ std::string scenarioPath(std::string_view file);
 
 // Where it is read: there, or on the CD when only that has it.
 std::string scenarioSourcePath(std::string_view file);
+
+// What one of its files holds; no bytes when that cannot be read.
+Bytes readScenarioFile(std::string_view file);
 
 bool scenarioExists();       // here or on the CD
 bool isScenarioInstalled();  // in the game folder
@@ -39,6 +44,8 @@ std::optional<common::SCENARIO_INFO> findScenarioInfo(std::string_view name);
 // The operations below happen whole or not at all, on disk and in memory. They give the file that
 // stopped them, or nothing when they succeed.
 using FailedFile = std::optional<std::string>;
+
+[[nodiscard]] FailedFile writeScenarioFile(std::string_view file, ByteView data);
 
 // Makes a scenario current and binds its sets.
 [[nodiscard]] FailedFile readScenario(std::string_view name);

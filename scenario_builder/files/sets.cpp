@@ -145,10 +145,10 @@ std::string armySheetEnding(int sheet) {
     return kFirstArmySheet + sheet == kExtraArmySheet ? "s" : std::to_string(sheet);
 }
 
-std::string longSetName(SetKind kind, std::string_view set) {
+std::string longSetName(SetKind kind, std::string_view set, std::size_t maxLength) {
     const Bytes file =
         loadKindFile(pathKindOf(kind), fileOfSet(set, layoutOf(kind).extension)).value_or(Bytes());
-    return std::string(firstLineOf(bytesText(file).substr(0, sizeof(SET_INFO::longname))));
+    return std::string(firstLineOf(bytesText(file).substr(0, maxLength)));
 }
 
 TerrainText terrainInfoText(int tileClass) {

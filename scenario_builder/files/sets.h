@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/records.h"
 #include "common/sets.h"
 
 namespace builder {
@@ -43,7 +44,8 @@ void loadArmyData();
 std::string armySheetEnding(int sheet);
 
 // The long name in the set's own file, here or on the CD; empty when there is no such file.
-std::string longSetName(common::SetKind kind, std::string_view set);
+std::string longSetName(common::SetKind kind, std::string_view set,
+                        std::size_t maxLength = sizeof(common::SET_INFO::longname));
 
 // --- The bound terrain set's information ---
 

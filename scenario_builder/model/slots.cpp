@@ -123,6 +123,16 @@ void freeUnusedSlots() {
     ruins().freeUnused();
 }
 
+bool produces(const CITYREC& city, int type) {
+    return std::ranges::count(city.production, type) > 0;
+}
+
+void toggleProduction(CITYREC& city, int type) {
+    if (produces(city, type)) return removeProduction(city, type);
+    const auto empty = std::ranges::find(city.production, kNoProduction);
+    if (empty != std::end(city.production)) *empty = type;
+}
+
 void removeProduction(CITYREC& city, int type) {
     std::ranges::fill(std::ranges::remove(city.production, type), kNoProduction);
 }

@@ -50,6 +50,11 @@ void compactRuins();
 // Marks every slot beyond the counts as free, with empty texts.
 void freeUnusedSlots();
 
+bool produces(const CITYREC& city, int type);
+
+// Takes the type out if it is there, else puts it into the first empty slot, if there is one.
+void toggleProduction(CITYREC& city, int type);
+
 // Takes an army type out of a city's production. Only the types behind it move forward.
 void removeProduction(CITYREC& city, int type);
 

@@ -5,11 +5,17 @@
 #include "scenario_builder/dialogs/boxes.h"
 #include "scenario_builder/dialogs/commands.h"
 #include "scenario_builder/dialogs/dialog.h"
+#include "scenario_builder/dialogs/properties.h"
+#include "scenario_builder/dialogs/report_command.h"
+#include "scenario_builder/dialogs/sign_editor.h"
+#include "scenario_builder/dialogs/site_editors.h"
+#include "scenario_builder/dialogs/square_info.h"
 #include "scenario_builder/files/scenario_files.h"
 #include "scenario_builder/files/sets.h"
 #include "scenario_builder/ids/pointers.h"
 #include "scenario_builder/model/overview.h"
 #include "scenario_builder/model/painting.h"
+#include "scenario_builder/model/slots.h"
 #include "scenario_builder/view/map_view.h"
 #include "scenario_builder/view/overview_display.h"
 #include "scenario_builder/view/toolbar.h"
@@ -52,6 +58,19 @@ void paintSquare(Point square) {
     }
 }
 
+void inspectSquare(Point square) {
+    const int tileClass = classAt(square.x, square.y);
+    const int city = findCityAt(square.x, square.y);
+    if (tileClass == kClassSignpost) {
+        editSigns(square.x, square.y);
+    } else if (tileClass == kClassCity && city != kNoSlot) {
+        // From its own corner, since a neighbour's may be as near to the square.
+        initCityEdit(usedCities()[city].x, usedCities()[city].y);
+    } else if (tileClass == kClassRuin && findRuinAt(square.x, square.y) != kNoSlot) {
+        initRuinEdit(square.x, square.y);
+    }
+}
+
 // The squares that the pointer has crossed since it was last seen, however fast it moved.
 std::vector<Point> squaresCrossed(const xEVENT& event) {
     const bool dragged = event.what == kEventPadDrag;
@@ -73,15 +92,17 @@ bool withRightButton(const xEVENT& event) {
 void viewPadClick(const xEVENT& event) {
     const std::vector<Point> squares = squaresCrossed(event);
     if (squares.empty()) return;
-    if (withRightButton(event)) return;
+    if (withRightButton(event)) return showSquareInfo(squares.back().x, squares.back().y);
     if (checkScenarioLocked("the map")) return;
-    if (gInfoMode) return;
+    if (gInfoMode) return inspectSquare(squares.back());
     for (Point square : squares) paintSquare(square);
 }
 
 void overviewPadClick(const xEVENT& event) {
     const Point square = squareOfOverview(event.where - kOverviewArea.origin());
-    if (withRightButton(event)) return;
+    if (withRightButton(event)) {
+        return showNearestCityInfo(square.x, square.y, event.where.x, event.where.y);
+    }
     moveViewFrame(square.x, square.y);
     redrawMapView();
 }
@@ -112,6 +133,7 @@ void keypadScroll(int key) {
 void onKey(int key) {
     switch (key) {
         case 'q': return menuCommand(Command::Quit);
+        case kReportKey: return writeScenarioReport();
         default: return keypadScroll(key);
     }
 }
@@ -125,6 +147,7 @@ void onButton(int id) {
         case kPreviousVariant: return stepVariant(-1);
         case kNextVariant: return stepVariant(1);
         case kScenarioButton: return menuCommand(Command::Load);
+        case kTerrainButton: return useTerrainSet(false);
         case kArmiesButton: return menuCommand(Command::UseArmySet);
         case kCitiesButton: return menuCommand(Command::UseCitySet);
         case kShieldsButton: return menuCommand(Command::UseShieldSet);

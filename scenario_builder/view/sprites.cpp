@@ -79,4 +79,12 @@ void drawUnit(int picture, int side, int bitmap, int x, int y, const std::array<
     if (picture >= 0) layCell(sheetOf(side, special), unitCell(picture), bitmap, at);
 }
 
+void drawGridCell(int type, bool chosen, Point at) {
+    constexpr int kChosenSide = 0;
+    constexpr int kUnchosenSide = 6;
+    layCell(kGridCells, gridCell(chosen), kOnScreen, at);
+    layCell(kFirstArmySheet + (chosen ? kChosenSide : kUnchosenSide), unitCell(type), kOnScreen,
+            at);
+}
+
 }  // namespace builder

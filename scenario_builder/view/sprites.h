@@ -43,4 +43,7 @@ constexpr Rect unitCell(int picture) { return {32 * (picture % 16), 30 * (pictur
 void drawUnit(int picture, int side, int bitmap, int x, int y, const std::array<int, 4>& numbers,
               int background, int layout, bool special);
 
+// An army type in a grid of them, on the screen.
+void drawGridCell(int type, bool chosen, Point at);
+
 }  // namespace builder

@@ -16,8 +16,13 @@ void makeBuilderResources(const Medium& medium) {
     addFillMap(resources);
     addLists(resources);
     addMapSketch(resources);
+    addSiteEditors(resources);
+    addRowEditors(resources);
+    addProperties(resources);
+    addInformation(resources);
 
     resources.write(medium);
+    writeTextFiles(medium);
 }
 
 }  // namespace content

@@ -18,8 +18,18 @@ void addMainScreen(Resources& resources);
 // Each adds one or a few dialogs, with the pictures that only they use.
 void addBoxes(Resources& resources);
 void addFillMap(Resources& resources);
+void addInformation(Resources& resources);
 void addLists(Resources& resources);
 void addMapSketch(Resources& resources);
+void addProperties(Resources& resources);
+void addRowEditors(Resources& resources);
+void addSiteEditors(Resources& resources);
+
+// The lines of System Information.
+void writeTextFiles(const Medium& medium);
+
+// The board of a signpost: that many planks, one above the other.
+Canvas planks(int width, int height, int count);
 
 }  // namespace builder_screens
 }  // namespace content
