@@ -195,12 +195,12 @@ Painting titlePicture() {
     Painting title(kScreen.w, kScreen.h);
     paintSky(title, kShore - 20, {0x080C2C, 0x1C2054, 0x4C3470, 0xB05870, 0xF89858, 0xFFE098});
     paintStars(title, 190, 260);
-    title.glow({372, 312, 260}, light(0x805020));
-    title.glow({372, 312, 60}, light(0xC09850));
-    title.stroke({{372, 312, 17}}, solid(0xFFFCE0));
-    title.draw(cloudStrip(kScreen.w, 130, {5, 210, 0.5, solid(0x342858), solid(0xD87880)}),
+    title.glow({372, 312, 260}, light(0x603818));
+title.glow({372, 312, 60}, light(0x604828));
+title.stroke({{372, 312, 17}}, light(0x607080));
+    title.draw(cloudStrip(kScreen.w, 130, {7, 130, 0.52, solid(0x4C3470), solid(0xE88880)}),
                {0, 110});
-    title.draw(cloudStrip(kScreen.w, 90, {9, 160, 0.5, solid(0x904870), solid(0xFFD090)}),
+    title.draw(cloudStrip(kScreen.w, 90, {9, 120, 0.53, solid(0x904870), solid(0xFFD090)}),
                {0, 216});
 
     paintMountains(title, {.seed = 61,
@@ -338,11 +338,15 @@ Painting rollOfArms() {
             return along({0x805020, 0xFFF0C8, 0xE0C488, 0xA87C40, 0x503010}, (row - y + 9) / 18);
         });
     }
-    drawCentred(roll, writing("The Eight Banners", Hand::Large, solid(0x801824), {}), {middle, 32});
+    drawCentred(roll, writing("The Eight Banners", Hand::Large, solid(0x801824), {}), {middle, 36});
+paintRule(roll, {middle - 0.5, 69, 84});
     for (int side = 0; side < kSideCount; ++side) {
-        const Point top{middle + (side % 2 == 0 ? -56 : 56), 66 + side / 2 * 61};
-        drawCentred(roll, shieldOf(side), top);
-        drawCentred(roll, writing(kSides[side].name, Hand::Plain, ink, {}), top + Point{0, 37});
+        const Point top{42 + side % 2 * 112, 90 + side / 2 * 56};
+std::string name(kSides[side].name);
+std::ranges::replace(name, ' ', '\n');
+const Painting label = writing(name, Hand::Plain, ink, {});
+drawCentred(roll, shieldOf(side), top);
+drawCentred(roll, label, top + Point{54, 18 - label.height() / 2});
     }
     return roll;
 }

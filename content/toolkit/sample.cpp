@@ -1,6 +1,7 @@
 #include "content/toolkit/sample.h"
 
 #include "content/toolkit/noise.h"
+#include "content/toolkit/require.h"
 #include "platform/sound/digital.h"
 
 namespace content {
@@ -63,7 +64,10 @@ void Sample::reverberate(double wetness) {
 
 Bytes Sample::bytes(double peak) const {
     double loudest = 1e-9;
-    for (const double level : levels_) loudest = std::max(loudest, std::abs(level));
+    for (const double level : levels_) {
+require(std::isfinite(level), "a sound has run out of bounds");
+loudest = std::max(loudest, std::abs(level));
+}
     const double end = static_cast<double>(levels_.size()) / rate_;
     Bytes bytes;
     for (const double level : levels_) {

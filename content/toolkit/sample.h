@@ -33,7 +33,7 @@ public:
     void noise(double start, double seconds, double sharpness, Hertz hertz, Loudness loudness) {
         NoiseBand band{.seed = ++noises_};
         add(start, seconds,
-            [&](double t) { return band.next(hertz(t) / rate_, sharpness) * loudness(t); });
+            [&](double t) { return band.next(hertz(t) * (1.0 / rate_), sharpness) * loudness(t); });
     }
 
     // The sound as heard in a hall or a valley; `wetness` runs from 0 to 1.
