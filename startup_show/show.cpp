@@ -34,6 +34,8 @@ void pause(int ticks) {
     for (; ticks > 0; --ticks) {
         xSetFutureWait(1);
         if (xGetKey() == kKeyEscape) throw Stopped{};
+        // Otherwise a click would lie in wait and end the next animation.
+        xDropMouseClicks();
         xFutureWait();
     }
 }

@@ -256,7 +256,8 @@ void paintFlare(Painting& painting, Spot centre) {
              {centre.x + wave(ray / 8.0) * reach, centre.y + wave(ray / 8.0 + 0.25) * reach}});
     }
     painting.paint(star, [&](int x, int y) {
-        return along(kHeat, 0.85 - std::hypot(x - centre.x, y - centre.y) / centre.radius + (star.depth(x, y) - 1) * 0.12);
+        return along(kHeat, 0.85 - std::hypot(x - centre.x, y - centre.y) / centre.radius +
+                                (star.depth(x, y) - 1) * 0.12);
     });
 }
 
@@ -286,7 +287,8 @@ void paintDragon(Painting& painting, Spot at, double beat, Ink hide, Ink rim) {
     // The light shines through the wings, and catches the underside of the rest.
     painting.paint(skin, [&](int x, int y) {
         return mix(hide, rim,
-                   0.12 + ease(0, 4, -body.depth(x, y)) * (0.1 + 0.26 * ease(20, 0, skin.depth(x, y) / scale)));
+                   0.12 + ease(0, 4, -body.depth(x, y)) *
+                              (0.1 + 0.26 * ease(20, 0, skin.depth(x, y) / scale)));
     });
     painting.fill(body, hide);
     painting.paint(trunk, [&](int x, int y) {

@@ -94,8 +94,7 @@ Painting ostmereBank() {
         bank.stroke(placed({{1, 10, 0.6}, {4, 2, 0.6}, {4, -3, 0.5}}, fire, side, 1), dark);
     }
     bank.stroke(placed({{-9, 4, 0.9}, {9, 4, 0.9}}, fire, 1, 1), dark);
-    bank.stand(Painting(armyFigure(kSpearLevy, kSides[kDawnWardens].colour), light(0xA88088)),
-               {78, 192});
+    bank.stand(soldier(kSpearLevy, kDawnWardens, light(0xA88088)), {78, 192});
     for (const Spot pine : Path{{6, 182, 112}, {32, 184, 70}, {50, 186, 36}}) {
         paintPine(bank, pine, dark, solid(0x382440));
     }
@@ -269,19 +268,29 @@ void paintEruption(Painting& view, Spot crater, int age) {
 
 // --- Quenmark ---
 
+constexpr Figure kHosts[kSideCount][4] = {
+    {kHeralds, kLancers, kShieldguard, kShieldguard},
+    {kHeralds, kOutriders, kSlingers, kDuneScorpions},
+    {kHeralds, kWarBoars, kDelvers, kBombard},
+    {kHeralds, kHero, kSpearLevy, kLancers},
+    {kHeralds, kCrownStags, kYewBowmen, kOakWardens},
+    {kHeralds, kStarMages, kFenLurkers, kSpearLevy},
+    {kHeralds, kHeroine, kMammoths, kCaveBears},
+    {kHeralds, kBarrowWraiths, kCragOgres, kRuneGolems},
+};
+
 struct Marcher {
     Painting figure;
     double x;
 };
 
-// The hosts of four sides, one behind the other, each led by its herald.
+// The hosts of four sides, one behind the other.
 std::vector<Marcher> column(int firstSide, Ink lighting) {
     std::vector<Marcher> marchers;
     double x = 0;
     for (int side = firstSide; side < firstSide + kSideCount / 2; ++side, x -= 12) {
-        for (const Figure figure :
-             {kHeralds, kSides[side].host[0], kSides[side].host[1], kSides[side].host[2]}) {
-            marchers.push_back({Painting(armyFigure(figure, kSides[side].colour), lighting), x});
+        for (const Figure figure : kHosts[side]) {
+            marchers.push_back({soldier(figure, side, lighting), x});
             x -= 27;
         }
     }
@@ -332,7 +341,7 @@ Scene ostmereScene() {
     const Painting shore = ostmereShore();
     const Painting bank = ostmereBank();
     const Painting barge(
-        armyFigure(kBoat, kSides[kNightCourt].colour).mirrored().cropped({0, 0, 32, 25}),
+        armyFigure(kBoat, kSideColours[kNightCourt]).mirrored().cropped({0, 0, 32, 25}),
         light(0xB08088));
     const Caption first("For an age, one crown\nkept the peace in Valdren.", 6, 8, 58);
     const Caption second(
@@ -392,7 +401,7 @@ Scene iceScene() {
     std::vector<Painting> train;
     for (const Figure figure :
          {kHeroine, kMammoths, kSpearLevy, kMammoths, kCaveBears, kMammoths, kSpearLevy}) {
-        train.emplace_back(armyFigure(figure, kSides[kRimefolk].colour), light(0xA8C0E8));
+        train.push_back(soldier(figure, kRimefolk, light(0xA8C0E8)));
     }
     const Caption caption("From peak to peak the fire ran north...", 181, 10);
 
@@ -432,7 +441,7 @@ Scene isleScene() {
     sky.draw(cloudStrip(kSceneWidth, 90, {14, 90, 0.6, solid(0x1C283C), solid(0x58708C)}), {0, 36});
     const Painting clouds = cloudStrip(400, 90, {12, 110, 0.7, solid(0x0C101C), solid(0x48587C)});
     const Painting crag = isleCrag();
-    const Painting ship(armyFigure(kBoat, kSides[kTidelords].colour).mirrored(), light(0xB8C4D8));
+    const Painting ship(armyFigure(kBoat, kSideColours[kTidelords]).mirrored(), light(0xB8C4D8));
     const Caption caption("...and over the sea, to the Isle of Storms.", 181, 8);
 
     return {100,
@@ -544,8 +553,7 @@ Scene quenmarkScene() {
                 for (int side = 0; side < kSideCount; ++side) {
                     const double x = 14 + side * 26;
                     paintPennant(view, {x, hill(x) + 2, 2 + 30 * ease(0, 8, frame - 4 - side * 7)},
-                                 solid(kSides[side].cloth) * ease(0, 3, frame - 6 - side * 7),
-                                 frame);
+                                 kSideCloths[side] * ease(0, 3, frame - 6 - side * 7), frame);
                 }
                 for (int i = 0; const auto& [figure, x] : farColumn) {
                     march(view, figure, x + 250 + frame * 3 / 2, 157, frame + ++i);
@@ -581,11 +589,10 @@ Scene creditsScene() {
     paintForest(land, meadow, 0, 70, 30, solid(0x080C18), solid(0x203450));
     paintForest(land, meadow, 262, 320, 26, solid(0x080C18), solid(0x203450));
     const Ink firelight = light(0xE0A078);
-    land.stand(Painting(armyFigure(kHero, kSides[kCrimsonMarch].colour), firelight), {130, 194});
-    land.stand(Painting(armyFigure(kStarMages, kSides[kTidelords].colour).mirrored(), firelight),
+    land.stand(soldier(kHero, kCrimsonMarch, firelight), {130, 194});
+    land.stand(Painting(armyFigure(kStarMages, kSideColours[kTidelords]).mirrored(), firelight),
                {190, 194});
-    land.stand(Painting(armyFigure(kMoonWolves, kSides[kRimefolk].colour), light(0x8888A8)),
-               {228, 191});
+    land.stand(soldier(kMoonWolves, kRimefolk, light(0x8888A8)), {228, 191});
     for (const double side : {-1, 1})
         land.stroke({{kMiddle - 8 * side, 194, 1.3}, {kMiddle + 6 * side, 190, 1.3}},
                     solid(0x402410));

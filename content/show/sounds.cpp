@@ -127,7 +127,7 @@ Sample omen(double seconds, std::initializer_list<double> bells) {
 Sample drawnSwords() {
     Sample sample(5.6);
     for (int sword = 0; sword < 8; ++sword) steel(sample, sword * 0.47, 0.6 + sword * 0.05);
-    sample.drum(3.7, kD3, 1.5);
+    sample.drum(3.7, kD3, 1);
     return sample;
 }
 
@@ -147,7 +147,7 @@ Bytes showSound(show::SoundId id) {
         case show::kSoundMuster: return finish(muster(), 0.6, 0.6);
         case show::kSoundFirstOmen: return finish(omen(2.5, {kD3}), 0.5, 0.8);
         case show::kSoundSecondOmen: return finish(omen(3.6, {kA4, kD5}), 0.5, 0.7);
-        case show::kSoundArms: return finish(drawnSwords(), 0.5, 0.55);
+        case show::kSoundArms: return finish(drawnSwords(), 0.5, 0.9);
         case show::kSoundLastOmen: return finish(omen(4.7, {kD5, kA4, kE4, kA4, kD4}), 0.5, 0.7);
     }
     return {};

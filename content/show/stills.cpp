@@ -103,7 +103,7 @@ void paintCloth(Painting& painting, const Path& outline, Ink dye, double hem) {
 void paintSideBanner(Painting& hall, int side, Point top) {
     const Spot at{top.x + 0.0, top.y + 0.0};
     paintCloth(hall, placed({{-25, 0}, {25, 0}, {25, 68}, {0, 84}, {-25, 68}}, at, 1, 1),
-               solid(kSides[side].cloth).scaled(0.62), 2);
+               kSideCloths[side].scaled(0.62), 2);
     paintGold(hall, placed({{-32, 0, 3}, {-28, 0, 1.6}, {28, 0, 1.6}, {32, 0, 3}}, at, 1, 1));
     drawCentred(hall, shieldOf(side), top + Point{0, 18});
 }
@@ -196,8 +196,8 @@ Painting titlePicture() {
     paintSky(title, kShore - 20, {0x080C2C, 0x1C2054, 0x4C3470, 0xB05870, 0xF89858, 0xFFE098});
     paintStars(title, 190, 260);
     title.glow({372, 312, 260}, light(0x603818));
-title.glow({372, 312, 60}, light(0x604828));
-title.stroke({{372, 312, 17}}, light(0x607080));
+    title.glow({372, 312, 60}, light(0x604828));
+    title.stroke({{372, 312, 17}}, light(0x607080));
     title.draw(cloudStrip(kScreen.w, 130, {7, 130, 0.52, solid(0x4C3470), solid(0xE88880)}),
                {0, 110});
     title.draw(cloudStrip(kScreen.w, 90, {9, 120, 0.53, solid(0x904870), solid(0xFFD090)}),
@@ -238,9 +238,7 @@ title.stroke({{372, 312, 17}}, light(0x607080));
     paintRock(title,
               {{-30, 388}, {50, 398}, {112, 404}, {146, 412}, {140, 440}, {190, 490}, {-30, 520}},
               dark, solid(0x784858));
-    title.stand(
-        Painting(armyFigure(Figure::kLancers, kSides[kCrimsonMarch].colour), light(0xF0B8A0)),
-        {116, 406});
+    title.stand(soldier(Figure::kLancers, kCrimsonMarch, light(0xF0B8A0)), {116, 406});
     paintRock(title, {{500, 490}, {556, 452}, {600, 440}, {670, 430}, {670, 520}}, dark,
               solid(0x583848));
     for (const Spot pine : Path{{14, 410, 150}, {52, 412, 86}, {626, 456, 150}, {590, 460, 84}}) {
@@ -339,14 +337,14 @@ Painting rollOfArms() {
         });
     }
     drawCentred(roll, writing("The Eight Banners", Hand::Large, solid(0x801824), {}), {middle, 36});
-paintRule(roll, {middle - 0.5, 69, 84});
+    paintRule(roll, {middle - 0.5, 69, 84});
     for (int side = 0; side < kSideCount; ++side) {
         const Point top{42 + side % 2 * 112, 90 + side / 2 * 56};
-std::string name(kSides[side].name);
-std::ranges::replace(name, ' ', '\n');
-const Painting label = writing(name, Hand::Plain, ink, {});
-drawCentred(roll, shieldOf(side), top);
-drawCentred(roll, label, top + Point{54, 18 - label.height() / 2});
+        std::string name(kSideNames[side]);
+        std::ranges::replace(name, ' ', '\n');
+        const Painting label = writing(name, Hand::Plain, ink, {});
+        drawCentred(roll, shieldOf(side), top);
+        drawCentred(roll, label, top + Point{54, 18 - label.height() / 2});
     }
     return roll;
 }

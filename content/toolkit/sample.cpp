@@ -65,9 +65,9 @@ void Sample::reverberate(double wetness) {
 Bytes Sample::bytes(double peak) const {
     double loudest = 1e-9;
     for (const double level : levels_) {
-require(std::isfinite(level), "a sound has run out of bounds");
-loudest = std::max(loudest, std::abs(level));
-}
+        require(std::isfinite(level), "a sound has run out of bounds");
+        loudest = std::max(loudest, std::abs(level));
+    }
     const double end = static_cast<double>(levels_.size()) / rate_;
     Bytes bytes;
     for (const double level : levels_) {

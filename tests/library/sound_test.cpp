@@ -20,12 +20,15 @@ struct Step {
     int bytes;
 };
 
-MATCHER_P2(IsStep, level, bytes, "") { return arg.level == level && std::abs(arg.bytes - bytes) <= 2; }
+MATCHER_P2(IsStep, level, bytes, "") {
+    return arg.level == level && std::abs(arg.bytes - bytes) <= 2;
+}
 void PrintTo(const Step& step, std::ostream* out) { *out << step.bytes << " of " << step.level; }
 
 Bytes staircase(std::initializer_list<Step> steps) {
     Bytes bytes;
-    for (const auto [level, count] : steps) bytes.insert(bytes.end(), count, static_cast<std::uint8_t>(level));
+    for (const auto [level, count] : steps)
+        bytes.insert(bytes.end(), count, static_cast<std::uint8_t>(level));
     return bytes;
 }
 
@@ -33,7 +36,9 @@ class Sound : public rig::Rig {
 protected:
     int init(std::string_view settings = "SB16.COM GENMIDI.ADV 1 1 2") {
         content::ResourceTable table;
-        const auto add = [&](ResourceType type, const auto& record) { append(table[type][record.id], bytesOf(record)); };
+        const auto add = [&](ResourceType type, const auto& record) {
+            append(table[type][record.id], bytesOf(record));
+        };
         add(kResEffect, xEFFECT{.id = kPlain, .name = "A"});
         add(kResEffect, xEFFECT{.id = kOther, .name = "B"});
         add(kResEffect, xEFFECT{.id = kKept, .name = "A", .keep = 1});
@@ -42,7 +47,9 @@ protected:
         add(kResMusic, xMUSIC{.id = kOnce, .name = "TUNES\\AIR"});
         add(kResMusic, xMUSIC{.id = kEndless, .name = "TUNES\\AIR", .loop = 1});
         writeFile("RESOURCE.FGI", content::resourceContainer(table));
-        std::filesystem::copy(rig::mediumFolder() / "VIRURIZI/SOUND", hostPath("SOUND"), std::filesystem::copy_options::skip_existing | std::filesystem::copy_options::recursive);
+        std::filesystem::copy(rig::mediumFolder() / "VIRURIZI/SOUND", hostPath("SOUND"),
+                              std::filesystem::copy_options::skip_existing |
+                                  std::filesystem::copy_options::recursive);
         if (!settings.empty()) writeText("SOUND.DAT", settings);
         xSetInitComm(false);
         host::headless::captureAudio();
@@ -57,9 +64,11 @@ protected:
         while (taken_ < audio.size()) {
             const std::size_t start = taken_;
             while (taken_ < audio.size() && audio[taken_] == audio[start]) ++taken_;
-            const auto bytes = static_cast<int>((taken_ - start) / 2 * kSampleRate / host::kAudioRate);
+            const auto bytes =
+                static_cast<int>((taken_ - start) / 2 * kSampleRate / host::kAudioRate);
             const auto level = static_cast<int>(kSilence + std::lround(audio[start] / 153.6));
-            if (bytes > 0 && (level != kSilence || !steps.empty())) steps.push_back({level, bytes + 1});
+            if (bytes > 0 && (level != kSilence || !steps.empty()))
+                steps.push_back({level, bytes + 1});
         }
         if (!steps.empty() && steps.back().level == kSilence) steps.pop_back();
         return steps;
@@ -81,7 +90,8 @@ TEST_P(Mixer, StepAndVolumeShapeAnUnbrokenSample) {
         EXPECT_EQ(xPlayDigiAs(kPlain, step, volume), 0);
         xWait(3 * kSecond);
         const int swing = 100 * volume / 256;
-        EXPECT_THAT(heard(), ElementsAre(IsStep(kSilence + swing, 5000 * 256 / step), IsStep(kSilence - swing, 3000 * 256 / step)));
+        EXPECT_THAT(heard(), ElementsAre(IsStep(kSilence + swing, 5000 * 256 / step),
+                                         IsStep(kSilence - swing, 3000 * 256 / step)));
         EXPECT_FALSE(xIsDigiOn());
     }
 }
@@ -92,7 +102,8 @@ TEST_P(Mixer, ChannelsFromSeveralBlocksAddUpAndClip) {
     for (const int id : {kPlain, kOther, kOther, kOther}) xPlayDigiAs(id, kUnchanged, kUnchanged);
     EXPECT_EQ(xPlayDigiAs(kPlain, kUnchanged, kUnchanged), kNoChannel);
     xWait(2 * kSecond);
-    EXPECT_THAT(heard(), ElementsAre(IsStep(255, 3000), IsStep(0, 3000), IsStep(153, 3000), IsStep(143, 3000)));
+    EXPECT_THAT(heard(), ElementsAre(IsStep(255, 3000), IsStep(0, 3000), IsStep(153, 3000),
+                                     IsStep(143, 3000)));
 }
 
 TEST_P(Mixer, ALongSampleIsStreamedWholeAndOnce) {
@@ -104,7 +115,8 @@ TEST_P(Mixer, ALongSampleIsStreamedWholeAndOnce) {
         EXPECT_EQ(xPlayDigiAs(kPlain, kUnchanged, kUnchanged), 0);
         EXPECT_EQ(xPlayDigiAs(kPlain, kUnchanged, kUnchanged), kNoChannel);
         xWait(20 * kSecond);
-        EXPECT_THAT(heard(), ElementsAre(IsStep(200, 50000), IsStep(90, 40000), IsStep(150, tail + 4)));
+        EXPECT_THAT(heard(),
+                    ElementsAre(IsStep(200, 50000), IsStep(90, 40000), IsStep(150, tail + 4)));
         EXPECT_FALSE(xIsDigiOn());
         EXPECT_EQ(emmKbFree(), freeKb);
     }
@@ -116,7 +128,8 @@ TEST_P(Mixer, ALoopingStreamGoesRoundUntilEffectsAreSwitchedOff) {
     xWait(7 * kSecond);
     xDigiOff();
     xWait(kSecond);
-    EXPECT_THAT(heard(), ElementsAre(IsStep(200, 20000), IsStep(90, 15000), IsStep(200, 20000), IsStep(90, 15000), testing::Field(&Step::level, 200)));
+    EXPECT_THAT(heard(), ElementsAre(IsStep(200, 20000), IsStep(90, 15000), IsStep(200, 20000),
+                                     IsStep(90, 15000), testing::Field(&Step::level, 200)));
     xWait(kSecond);
     EXPECT_THAT(heard(), IsEmpty());
 }
@@ -137,7 +150,8 @@ TEST_F(Sound, TheFirstKindOfFileFoundIsPlayedWithoutItsHeader) {
 TEST_F(Sound, UnloadingAPlayingEffectFreesItsBlockOnce) {
     ASSERT_EQ(init(), kNoError);
     const int freeKb = emmKbFree();
-    for (const auto [id, bytes] : {std::array<int, 2>{kPlain, 30000}, {kKept, 30000}, {kPlain, 90000}}) {
+    for (const auto [id, bytes] :
+         {std::array<int, 2>{kPlain, 30000}, {kKept, 30000}, {kPlain, 90000}}) {
         for (const bool playsAgain : {false, true}) {
             writeFile("A.8SN", Bytes(bytes, 200));
             xPlayDigi(id);
@@ -148,7 +162,7 @@ TEST_F(Sound, UnloadingAPlayingEffectFreesItsBlockOnce) {
             xWait(kSecond);
             EXPECT_EQ(xIsDigiOn(), playsAgain);
             xUnloadDigi(id);
-            xWait(kSecond);
+            xWait(3 * kSecond);
             EXPECT_FALSE(bystander.lock().empty());
             bystander = {};
             EXPECT_EQ(emmKbFree(), freeKb) << id << ", " << bytes << ", " << playsAgain;

@@ -29,16 +29,18 @@ Bytes xmiWith(std::string_view events) {
 TEST(Xmi, DelaysAddUpAndNotesCarryTheirLength) {
     using namespace std::string_view_literals;
     const Bytes file = xmiWith("\xC1\x30\xFF\x51\3abc\x7F\x05\x91\x3C\x40\x81\x02\x09\xFF\x2F\0"sv);
-    const XmiSequence expected{{{0, {kMidiProgram, 1, 0x30}}, {132, {kMidiNoteOn, 1, 60, 64}, 130}}, 141};
+    const XmiSequence expected{{{0, {kMidiProgram, 1, 0x30}}, {132, {kMidiNoteOn, 1, 60, 64}, 130}},
+                               141};
     EXPECT_THAT(readXmi(file).value(), ElementsAre(expected));
-    EXPECT_THAT(readXmi(content::xmiFile({{expected, expected}})).value(), ElementsAre(expected, expected));
+    EXPECT_THAT(readXmi(content::xmiFile({{expected, expected}})).value(),
+                ElementsAre(expected, expected));
 
     for (std::size_t size = 0; size < file.size() - 1; ++size) {
         EXPECT_FALSE(readXmi(std::span(file).first(size))) << "cut to " << size;
     }
     for (const std::string_view damaged :
-         {"\x90\x3C\x40\1"sv, "\x90\x3C\x90\1\xFF\x2F\0"sv, "\x90\x3C\x40\x81\x81\x81\x81\1\xFF\x2F\0"sv,
-          "\xF0\x7F\xFF\x2F\0"sv}) {
+         {"\x90\x3C\x40\1"sv, "\x90\x3C\x90\1\xFF\x2F\0"sv,
+          "\x90\x3C\x40\x81\x81\x81\x81\1\xFF\x2F\0"sv, "\xF0\x7F\xFF\x2F\0"sv}) {
         EXPECT_FALSE(readXmi(xmiWith(damaged))) << testing::PrintToString(damaged);
     }
 }
@@ -47,7 +49,8 @@ using SoundDrivers = rig::Rig;
 
 TEST_F(SoundDrivers, OnlyADriverOfTheRightKindLoads) {
     writeText("FAKE.COM", std::string(400, 'x'));
-    for (const std::string& path : {driver("NONE.COM"), driver("ADLIB.ADV"), std::string("FAKE.COM")}) {
+    for (const std::string& path :
+         {driver("NONE.COM"), driver("ADLIB.ADV"), std::string("FAKE.COM")}) {
         EXPECT_FALSE(LoadDigPak(path) || InitDigPak() || CheckIn()) << path;
     }
     EXPECT_FALSE(LoadMidPak(driver("MIDPAK.COM"), driver("SB16.COM"), driver("MIDPAK.AD")));
@@ -62,7 +65,9 @@ TEST_F(SoundDrivers, ASampleTakesItsTimeAndThePendingOneFollows) {
     DigPlay({second.data(), 11025, &status, 11025});
     PostAudioPending({second.data(), 11025, nullptr, 22050});
 
-    const auto state = [&] { return std::array{SoundStatus(), status.load(), PendingAddress()->load()}; };
+    const auto state = [&] {
+        return std::array{SoundStatus(), status.load(), PendingAddress()->load()};
+    };
     pass(990ms);
     EXPECT_THAT(state(), ElementsAre(1, 1, 1));
     pass(500ms);
@@ -91,7 +96,9 @@ protected:
         ASSERT_TRUE(RegisterXmidi(content::xmiFile(sequences)) && PlaySequence(0));
     }
 
-    static XmiEvent key(int tick, int key, int length) { return {tick, {kMidiNoteOn, 0, key, 99}, length}; }
+    static XmiEvent key(int tick, int key, int length) {
+        return {tick, {kMidiNoteOn, 0, key, 99}, length};
+    }
     static XmiEvent control(int tick, int controller, int value) {
         return {tick, {kMidiControl, 0, controller, value}};
     }
@@ -110,19 +117,23 @@ private:
 
 TEST_F(Sequencer, NestedLoopsRepeatAndOneThatTakesNoTimeIsLeft) {
     play({{{control(0, kControlLoopStart, 0), control(0, kControlLoopEnd, 127),
-            control(0, kControlLoopStart, 2), key(0, 1, 5), control(10, kControlLoopStart, 2), key(10, 2, 5),
-            control(20, kControlLoopEnd, 127), control(20, kControlLoopEnd, 127), key(20, 3, 500)},
+            control(0, kControlLoopStart, 2), key(0, 1, 5), control(10, kControlLoopStart, 2),
+            key(10, 2, 5), control(20, kControlLoopEnd, 127), control(20, kControlLoopEnd, 127),
+            key(20, 3, 500)},
            80}});
     pass(990ms);
     EXPECT_EQ(SequenceStatus(), kSequencePlaying);
     pass(30ms);
     EXPECT_EQ(SequenceStatus(), 0);
-    EXPECT_EQ(heard, "+1@0 -1@5 +2@10 -2@15 +2@20 -2@25 +1@30 -1@35 +2@40 -2@45 +2@50 -2@55 +3@60 -3@120 ");
+    EXPECT_EQ(
+        heard,
+        "+1@0 -1@5 +2@10 -2@15 +2@20 -2@25 +1@30 -1@35 +2@40 -2@45 +2@50 -2@55 +3@60 -3@120 ");
 }
 
 TEST_F(Sequencer, ASegueLeavesAnEndlessLoopAtItsTrigger) {
     play({{{control(0, kControlLoopStart, 0), key(0, 1, 50), control(30, kControlTrigger, 7),
-            control(60, kControlLoopEnd, 127)}, 60},
+            control(60, kControlLoopEnd, 127)},
+           60},
           {{key(0, 2, 10)}, 10}});
     pass(1s);
     EXPECT_EQ(ReportCallbackTrigger(), 2);

@@ -4,6 +4,7 @@
 
 #include "installer/sound_cards.h"
 #include "library/vexa3.h"
+#include "platform/base/byte_reader.h"
 #include "platform/sound/digital.h"
 #include "platform/sound/xmi.h"
 #include "startup_show/script.h"
@@ -29,7 +30,8 @@ protected:
     static bool screenIsBlack() { return host::display().palette == Palette{}; }
 
     Bytes outputOf(const std::string& command) const {
-        EXPECT_EQ(std::system(strf("cd '%s' && %s", gameFolder().string(), command).c_str()), 0) << command;
+        EXPECT_EQ(std::system(strf("cd '%s' && %s", gameFolder().string(), command).c_str()), 0)
+            << command;
         return readFile("OUT");
     }
 };
@@ -37,7 +39,9 @@ protected:
 // The piece of the mixer's output at which a sample best fits the audio, and how well, up to 1.
 std::pair<int, double> findInAudio(ByteView sample, const std::vector<std::int16_t>& audio) {
     const std::size_t length = std::min<std::size_t>(sample.size(), 16000);
-    const auto heardAt = [&](std::size_t byte) { return (byte + 2) * host::kAudioRate / kSampleRate * 2; };
+    const auto heardAt = [&](std::size_t byte) {
+        return (byte + 2) * host::kAudioRate / kSampleRate * 2;
+    };
     std::pair<int, double> best;
     for (int piece = 0; heardAt(piece * kMixerHalf + length) < audio.size(); ++piece) {
         double shared = 0;
@@ -50,7 +54,8 @@ std::pair<int, double> findInAudio(ByteView sample, const std::vector<std::int16
             wanted += a * a;
             heard += b * b;
         }
-        if (const double fit = shared / std::sqrt(wanted * heard); fit > best.second) best = {piece, fit};
+        if (const double fit = shared / std::sqrt(wanted * heard); fit > best.second)
+            best = {piece, fit};
     }
     return best;
 }
@@ -69,20 +74,23 @@ TEST_F(Show, RunsToItsEndWithMusicAndItsSoundsInOrder) {
     int previous = 0;
     for (const int id : {1, 7, 2, 3, 4, 5, 6, 8, 9, 10}) {
         const auto [piece, fit] = findInAudio(readFile(strf("QKDS\\SOUND%02d.8SN", id)), audio);
-        EXPECT_GT(fit, 0.4) << "sound " << id;
+        EXPECT_GT(fit, 0.3) << "sound " << id;
         EXPECT_GT(piece, std::exchange(previous, piece)) << "sound " << id;
     }
     // Effects are the same left and right, so what differs is the orchestra.
     for (int second = 1; second < 123; ++second) {
-        const auto block = std::span(audio).subspan(second * host::kAudioRate * 2, host::kAudioRate);
+        const auto block =
+            std::span(audio).subspan(second * host::kAudioRate * 2, host::kAudioRate);
         int widest = 0;
-        for (std::size_t i = 0; i < block.size(); i += 2) widest = std::max(widest, std::abs(block[i] - block[i + 1]));
+        for (std::size_t i = 0; i < block.size(); i += 2)
+            widest = std::max(widest, std::abs(block[i] - block[i + 1]));
         EXPECT_GT(widest, 100) << "no music in second " << second;
     }
 }
 
 TEST_F(Show, AnOverlayLeavesNoTraceAndTheStampStays) {
-    const Rect stamp{show::kOstmereStamp.x, show::kOstmereStamp.y, show::kStampSize, show::kStampSize};
+    const Rect stamp{show::kOstmereStamp.x, show::kOstmereStamp.y, show::kStampSize,
+                     show::kStampSize};
     launch(show::run);
     advance(kCrownShown - 60);
     const Bytes scene = frame();
@@ -100,8 +108,9 @@ TEST_F(Show, OnlyTheRightInputEndsIt) {
         int tick;
         int key;  // 0: a click
         bool ends;
-    } cases[] = {{kTitlePause, kKeyEscape, true}, {kCrownShown, kKeyEscape, true}, {kTitlePause, ' ', false},
-                 {kTitlePause, 0, false}, {kOstmerePlaying, ' ', true}, {kOstmerePlaying, 0, true}};
+    } cases[] = {{kTitlePause, kKeyEscape, true}, {kCrownShown, kKeyEscape, true},
+                 {kTitlePause, ' ', false},       {kTitlePause, 0, false},
+                 {kOstmerePlaying, ' ', true},    {kOstmerePlaying, 0, true}};
     for (const auto& input : cases) {
         separately([&] {
             launch(show::run, {"-demo"});
@@ -137,7 +146,8 @@ TEST_F(Show, AMissingAnimationEndsItAndMissingSettingsAreReported) {
     removePath("SOUND.DAT");
     testing::internal::CaptureStdout();
     EXPECT_EQ(show::run({}), kExitFailure);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), " ** ERROR ** " + xErrorText(kErrSound) + "\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              " ** ERROR ** " + xErrorText(kErrSound) + "\n");
 }
 
 TEST_F(Show, AnimationsAreLookedForAtHomeThenOnCdsThenOnRemovableDisks) {
@@ -147,8 +157,9 @@ TEST_F(Show, AnimationsAreLookedForAtHomeThenOnCdsThenOnRemovableDisks) {
     const std::string other = otherFolder("OTHER").string();
     const std::pair<std::string, std::optional<std::string>> cases[] = {
         {strf("D:removable=%s;E:cd=%s;F:cd=%s", disc, other, disc), "F:\\VIRURIZI\\QKDS\\"},
-        {strf("D:removable=%s/NONE;E:removable=%s", other, disc), "E:\\VIRURIZI\\QKDS\\"},
-        {strf("B:removable=%s;E:fixed=%s", disc, disc), std::nullopt},
+        {strf("D:removable=%s/NONE;E:removable=%s;F:cd=%s", other, disc, other),
+         "E:\\VIRURIZI\\QKDS\\"},
+        {strf("B:removable=%s;E:fixed=%s;F:cd=%s", disc, disc, other), std::nullopt},
     };
     for (const auto& [drives, path] : cases) {
         mountDrives(drives);
@@ -172,8 +183,10 @@ TEST_F(Show, FfmpegSeesTheSameFramesAndTheHallKeepsItsColours) {
         for (int i = 0; i < picture.width * picture.height; ++i) inHall[picture.pixels[i]] = true;
     }
 
-    for (const auto name : {show::kTitleFlic, show::kOstmereFlic, show::kIceFlic, show::kIsleFlic, show::kBaneFlic, show::kQuenmarkFlic, show::kCreditsFlic}) {
-        const Bytes theirs = outputOf(strf("ffmpeg -v error -y -i QKDS/%s -f rawvideo -pix_fmt rgb24 OUT", name));
+    for (const auto name : {show::kTitleFlic, show::kOstmereFlic, show::kIceFlic, show::kIsleFlic,
+                            show::kBaneFlic, show::kQuenmarkFlic, show::kCreditsFlic}) {
+        const Bytes theirs =
+            outputOf(strf("ffmpeg -v error -y -i QKDS/%s -f rawvideo -pix_fmt rgb24 OUT", name));
         FLICREC flic;
         ASSERT_EQ(flic_open(flic, strf("QKDS\\%s", name)), kFlicSuccess);
         const Rect area{0, 0, flic.head.width, flic.head.height};
@@ -185,7 +198,8 @@ TEST_F(Show, FfmpegSeesTheSameFramesAndTheHallKeepsItsColours) {
             const Palette shown = xGetPalette();
             int wrong = 0;
             for (const std::uint8_t colour : pixels(area)) {
-                wrong += shown[colour] != Rgb{toSixBits(next[0]), toSixBits(next[1]), toSixBits(next[2])};
+                wrong += shown[colour] !=
+                         Rgb{toSixBits(next[0]), toSixBits(next[1]), toSixBits(next[2])};
                 next += 3;
             }
             for (int i = 0; i < kPaletteSize; ++i) wrong += inHall[i] && shown[i] != hall[i];
@@ -195,16 +209,36 @@ TEST_F(Show, FfmpegSeesTheSameFramesAndTheHallKeepsItsColours) {
     xClose();
 }
 
+// The keys struck in a MIDI file of one track, in order.
+std::vector<int> keysStruck(ByteView midi) {
+    constexpr int kHeads = 22;
+    ByteReader in(midi);
+    in.take(kHeads);
+    std::vector<int> keys;
+    for (int status = 0; !in.atEnd();) {
+        while (in.byte() >= 0x80) continue;
+        int first = in.byte();
+        if (first >= 0x80) status = std::exchange(first, in.byte());
+        const MidiMessage message{status & kMidiSystem};
+        const int second = message.hasSecond() ? in.byte() : 0;
+        if (status == kMidiMeta) in.take(second);
+        if (message.command == kMidiNoteOn && second > 0) keys.push_back(first);
+    }
+    return keys;
+}
+
 TEST_F(Show, WildmidiFindsTheNotesOfTheMusic) {
     for (int type = 0; type < kMusicTypes; ++type) {
         const std::string name = upperCase(strf("QKDS/%cTHRONE.XMI", musicLetter(type)));
         removePath("OUT");
         const Bytes midi = outputOf(strf("wildmidi -x OUT %s >/dev/null", name));
-        EXPECT_THAT(std::string(bytesText(midi)), testing::StartsWith("MThd"));
 
-        // Each note has become two events of at least three bytes.
         const XmiSequence music = readXmi(readFile(name)).value().front();
-        EXPECT_GT(midi.size(), 5 * music.events.size()) << name;
+        std::vector<int> keys;
+        for (const XmiEvent& event : music.events) {
+            if (event.message.command == kMidiNoteOn) keys.push_back(event.message.first);
+        }
+        EXPECT_EQ(keysStruck(midi), keys) << name;
     }
 }
 

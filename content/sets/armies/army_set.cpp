@@ -1,14 +1,13 @@
 #include "content/sets/armies/army_set.h"
 
 #include "content/theme/palette.h"
+#include "content/theme/sides.h"
 #include "platform/base/text.h"
 
 namespace content {
 namespace {
 
 using namespace builder;
-
-constexpr int kSideColours[] = {255, 60, 57, 53, 71, 21, 9, 1, 38};
 
 constexpr int kSheetWidth = 512;
 constexpr int kSheetHeight = 64;

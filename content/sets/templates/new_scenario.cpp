@@ -1,4 +1,5 @@
 #include "content/sets/templates.h"
+#include "content/theme/sides.h"
 #include "platform/base/text.h"
 #include "scenario_builder/model/monsters.h"
 #include "scenario_builder/model/storage.h"
@@ -26,17 +27,15 @@ enum SideColour : int {
 };
 
 struct Side {
-    const char* name;
     SideColour colour;
     SideColour trim;
     int gold;
 };
 
 constexpr Side kSides[kSideCount] = {
-    {"Dawn Wardens", kInkWhite, kInkBlue, 200},     {"Sunreach League", kInkYellow, kInkBrown, 260},
-    {"Ember Clans", kInkOrange, kInkDarkGrey, 160}, {"Crimson March", kInkRed, kInkLightGrey, 200},
-    {"Greenholt", kInkGreen, kInkDarkGreen, 180},   {"Tidelords", kInkBlue, kInkLightGrey, 240},
-    {"Rimefolk", kInkCyan, kInkWhite, 180},         {"Night Court", kInkBlack, kInkLightGrey, 220},
+    {kInkWhite, kInkBlue, 200},    {kInkYellow, kInkBrown, 260},    {kInkOrange, kInkDarkGrey, 160},
+    {kInkRed, kInkLightGrey, 200}, {kInkGreen, kInkDarkGreen, 180}, {kInkBlue, kInkLightGrey, 240},
+    {kInkCyan, kInkWhite, 180},    {kInkBlack, kInkLightGrey, 220},
 };
 
 }  // namespace
@@ -47,7 +46,7 @@ void startNewScenario() {
     nameStandards();
     SCNFILE& scn = gScenario.scn;
     for (int side = 0; side < kSideCount; ++side) {
-        scn.sideNames[side] = kSides[side].name;
+        scn.sideNames[side] = kSideNames[side];
         scn.sideColour1[side] = kSides[side].colour;
         scn.sideColour2[side] = kSides[side].trim;
         scn.inPlay[side] = 1;
