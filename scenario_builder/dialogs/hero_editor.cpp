@@ -85,17 +85,24 @@ void frameShield(Point at) {
     }
 }
 
-void showSide() {
+void showSideName() {
+    constexpr int kBlack = 1;
     constexpr int kShade = 35;
     constexpr int kLight = 40;
+    const int colour = sideColour(gScenario.scn.sideColour1[l_side]);
+    xSetStrvf(kSideName, "Editing names for %s", gScenario.scn.sideNames[l_side]);
+    // Black would vanish on the dark ground that the other colours need.
+    xSetStrvColor(kSideName, colour == kBlack ? kLight : colour, kShade, kLight);
+}
+
+void showSide() {
     xRefreshDialog(kShieldsArea.x, kShieldsArea.y, kShieldsArea.right(), kShieldsArea.bottom());
     for (int side = 0; side < kSideCount; ++side) {
         const Point at = shieldPlace(side);
         drawShield(isInPlay(side) ? side : kNoSide, kShieldHuge, kOnScreen, at.x, at.y);
     }
     frameShield(shieldPlace(l_side));
-    xSetStrvf(kSideName, "Editing names for %s", gScenario.scn.sideNames[l_side]);
-    xSetStrvColor(kSideName, sideColour(gScenario.scn.sideColour1[l_side]), kShade, kLight);
+    showSideName();
     showRows(kNameFields);
 }
 

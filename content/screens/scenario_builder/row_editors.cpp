@@ -125,10 +125,8 @@ void addHeroNames(Resources& resources) {
         form.option(kWomen[row], {386, topOfRow(row), 72, kRowHeight}, "Woman");
     }
 
-    // A middle grey, on which white and black sides can both be read.
     const Rect plate{kMargin + 1, form.answersTop() + 1, 360, kButtonHeight - 2};
     form.well(plate);
-    form.canvas().fill(plate, kGrey[6]);
     form.text(kSideName, plate, Style::Text, kAlignCentre);
     form.answers({{kClose, "Close", kKeyEscape}});
     form.finish();
