@@ -73,9 +73,10 @@ void addDragonBody(Shape& body, Spot at, double beat) {
         return placed(path, at, at.radius / 100, at.radius / 100);
     };
     const auto sway = [&](double lag) { return wave(beat - lag) * 14 * lag; };
-    const Path spine = curved({{-27, -31, 5.5},
-                               {-15, -32, 5.5},
-                               {-8, -20, 6.5},
+    const Path spine = curved({{-15, -55, 5.5},
+                               {-3, -54, 5},
+                               {1, -40, 5.2},
+                               {-5, -22, 6.5},
                                {-5, -4, 10.5},
                                {4, 12, 12},
                                {15, 28, 8},
@@ -87,11 +88,11 @@ void addDragonBody(Shape& body, Spot at, double beat) {
     const Spot tip = spine.back();
     body.polygon(place(placed({{-5, -5}, {10, 2}, {-6, 5}, {-2, 0}}, tip, 1, 1)));
     for (const Path& limb : std::vector<Path>{
-             {{-27, -31, 6.5}, {-36, -29, 3.8}, {-47, -26, 2.2}},  // the snout
-             {{-25, -26, 4}, {-32, -18, 2.4}, {-41, -12, 1.2}},    // the jaw
-             {{-26, -35, 2}, {-20, -43, 1.3}, {-10, -47, 0.2}},    // the horns
-             {{-30, -34, 1.7}, {-28, -43, 1.1}, {-22, -50, 0.2}},
-             {{-43, -24, 0.9}, {-42, -20, 0.2}},                            // a fang
+             {{-15, -55, 6.5}, {-24, -53, 3.8}, {-35, -50, 2.2}},  // the snout
+             {{-13, -50, 4}, {-20, -43, 2.4}, {-29, -38, 1.2}},    // the jaw
+             {{-12, -59, 2}, {-5, -67, 1.3}, {5, -70, 0.2}},       // the horns
+             {{-17, -58, 1.7}, {-14, -67, 1.1}, {-8, -74, 0.2}},
+             {{-31, -48, 0.9}, {-30, -44, 0.2}},                            // a fang
              {{-7, 4, 4}, {-14, 17, 2.4}, {-23, 14, 1.7}, {-28, 19, 0.3}},  // the legs
              {{10, 22, 6.5}, {-1, 35, 3.6}, {7, 45, 2}, {0, 53, 1.8}, {-5, 54, 0.3}},
              {{17, 28, 5}, {12, 42, 2.8}, {20, 50, 1.7}, {15, 58, 1.4}, {10, 60, 0.3}}}) {
@@ -279,8 +280,8 @@ void paintDragon(Painting& painting, Spot at, double beat, Ink hide, Ink rim) {
     Shape body(area);
     Shape skin(area);
     addWing(body, skin, at, 1, wave(beat));
-    addWing(body, skin, {at.x - 4 * scale, at.y + 4 * scale, at.radius}, -0.92,
-            wave(beat) * 0.9 - 0.15);
+    addWing(body, skin, {at.x - 2 * scale, at.y + 8 * scale, at.radius * 0.9}, -1.05,
+            wave(beat) * 0.9 - 0.3);
     Shape trunk(area);
     addDragonBody(trunk, at, beat);
 
@@ -290,13 +291,13 @@ void paintDragon(Painting& painting, Spot at, double beat, Ink hide, Ink rim) {
                    0.12 + ease(0, 4, -body.depth(x, y)) *
                               (0.1 + 0.26 * ease(20, 0, skin.depth(x, y) / scale)));
     });
-    painting.fill(body, hide);
+    painting.fill(body, mix(hide, rim, 0.05));
     painting.paint(trunk, [&](int x, int y) {
         const double under = trunk.depth(x, y) - trunk.depth(x - 1, y + 1);
         const double edge = ease(4.5 * scale + 0.5, 0, trunk.depth(x, y));
         return mix(hide, rim, under * edge * ((x + 2 * y) % 4 == 0 ? 0.4 : 0.75));
     });
-    painting.glow({at.x - 31 * scale, at.y - 32 * scale, 1 + 2.5 * scale}, light(0xFFE060) * 2.2);
+    painting.glow({at.x - 19 * scale, at.y - 56 * scale, 1 + 2.5 * scale}, light(0xFFE060) * 2.2);
 }
 
 }  // namespace content

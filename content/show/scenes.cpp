@@ -256,13 +256,26 @@ void paintLava(Painting& view, Spot crater, double flow) {
 
 void paintEruption(Painting& view, Spot crater, int age) {
     paintLava(view, crater, ease(-8, 70, age));
-    paintFire(view, {crater.x, crater.y + 13, 26 + 20 * ease(0, 6, age)}, age);
+
     for (int i = 0; i < 46; ++i) {
         const double time = std::fmod(age - i * 0.8, 37);
         if (time < 0) continue;
         const double x = crater.x + (whiteNoise(i, 0, 6) - 0.5) * 5.5 * time;
         const double y = crater.y - (1.8 + 2.4 * whiteNoise(i, 1, 6)) * time + 0.14 * time * time;
         view.glow({x, y, 2.8}, light(0xFFA030) * (2 - time / 19));
+    }
+}
+
+// Puffs of fire that leave the jaws one after another, down to the left.
+void paintBreath(Painting& view, Spot jaws, int age) {
+    constexpr int kPuffs = 70;
+    constexpr double kFlight = 12;
+    for (int i = 0; i < kPuffs; ++i) {
+        const double out = std::fmod(age - i * kFlight / kPuffs, kFlight) / kFlight;
+        if (out < 0) continue;
+        const double stray = (whiteNoise(i, 0, 8) - 0.5) * 34 * out;
+        view.glow({jaws.x - 84 * out + stray / 2, jaws.y + 52 * out + stray, 3 + 12 * out},
+                  mix(light(0xFFD070), light(0xE04008), out * 1.4) * (1 - out * out * out));
     }
 }
 
@@ -492,15 +505,21 @@ Scene baneScene() {
                 const int age = frame - kStampedFrame;
                 Painting view = sky;
                 view.drawRolled(smoke, -14, frame / 4);
+                if (age > 0)
+                    paintFire(view, {crater.x, crater.y + 16, 30 + 22 * ease(0, 6, age)}, age);
                 view.draw(land, {});
                 view.glow({crater.x, crater.y + 3, 14 + 34 * ease(-20, 0, age)}, light(0xF06018));
                 if (age > 0) paintEruption(view, crater, age);
                 if (age > 12) {
                     const double near = ease(12, 92, age);
                     const Spot dragon{crater.x - 84 * near,
-                                      crater.y - 8 + 52 * near * near - 14 * wave(near / 2),
+                                      crater.y - 8 + 62 * near * near - 14 * wave(near / 2),
                                       8 + 96 * near * near};
                     paintDragon(view, dragon, age / 15.0 + 0.55, solid(0x0C060C), solid(0xF05820));
+                    paintBreath(
+                        view,
+                        placed({{-28, -44}}, dragon, dragon.radius / 100, dragon.radius / 100)[0],
+                        age - 78);
                 }
                 first.draw(view, frame);
                 second.draw(view, frame);
@@ -550,7 +569,7 @@ Scene quenmarkScene() {
                 Painting view = sky;
                 view.drawRolled(clouds, 30, frame / 5);
                 view.draw(land, {});
-                for (int side = 0; side < kSideCount; ++side) {
+                for (int side = 0; side < kSideCount && frame > 4 + side * 7; ++side) {
                     const double x = 14 + side * 26;
                     paintPennant(view, {x, hill(x) + 2, 2 + 30 * ease(0, 8, frame - 4 - side * 7)},
                                  kSideCloths[side] * ease(0, 3, frame - 6 - side * 7), frame);

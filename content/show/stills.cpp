@@ -231,7 +231,7 @@ Painting titlePicture() {
     paintForest(title, bank, 0, 300, 20, solid(0x201834), solid(0x684060));
     paintForest(title, bank, 440, 640, 20, solid(0x201834), solid(0x483050));
     title.stand(Painting(castle(kDawnWardens), light(0xFFC8A8)), {236, kShore + 4});
-    paintDragon(title, {486, 236, 50}, 0.16, solid(0x180C20), solid(0xF08048));
+    paintDragon(title, {500, 238, 50}, 0.16, solid(0x180C20), solid(0xF08048));
     paintLake(title, kShore, solid(0x141C48), 0);
 
     const Ink dark = solid(0x0C0818);
