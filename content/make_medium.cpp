@@ -4,6 +4,7 @@
 #include <exception>
 #include <vector>
 
+#include "content/scenario/valdren.h"
 #include "content/screens/scenario_builder/builder_screens.h"
 #include "content/sets/armies/army_set.h"
 #include "content/sets/cities.h"
@@ -37,7 +38,7 @@ constexpr Section kSections[] = {
     {"armies", makeArmySet},       {"builder", makeBuilderResources}, {"markers", makeMarkers},
     {"drivers", makeSoundDrivers}, {"errors", makeErrorTexts},        {"armies", makeArmySet},
     {"cities", makeCities},        {"terrain", makeTerrain},          {"shields", makeShields},
-    {"templates", makeTemplates},  {"random", makeRandomData},
+    {"templates", makeTemplates},  {"random", makeRandomData},        {"scenario", makeScenario},
 };
 
 }  // namespace

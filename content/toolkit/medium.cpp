@@ -4,9 +4,15 @@
 
 #include "content/theme/palette.h"
 #include "content/toolkit/require.h"
+#include "platform/dos/files.h"
 #include "platform/kit/pcx.h"
 
 namespace content {
+
+void Medium::mountAsGameFolder() const {
+    const auto problem = dos::mount("", std::filesystem::absolute(folder_).string());
+    require(!problem, "%s", problem.value_or(""));
+}
 
 void Medium::write(std::string_view path, ByteView data) const {
     std::string relative = upperCase(path);

@@ -15,6 +15,9 @@ public:
 
     const std::filesystem::path& folder() const { return folder_; }
 
+    // Lets the file layer see the folder as the current one.
+    void mountAsGameFolder() const;
+
     // Paths are DOS paths below the folder. Missing folders are made.
     void write(std::string_view path, ByteView data) const;
 

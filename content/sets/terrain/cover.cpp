@@ -22,7 +22,8 @@ int shapeOfTile(int tile) {
             if (tiles[shape].odd == tile || tiles[shape].even == tile) return shape;
         }
     }
-    return standardTileClass(tile) == kClassWater ? kFullShape : kNoShape;
+    const TileClass kind = standardTileClass(tile);
+    return kind == kClassWater || kind == kClassMountains ? kFullShape : kNoShape;
 }
 
 double coverAt(int corners, double x, double y) {

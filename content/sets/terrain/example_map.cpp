@@ -1,10 +1,7 @@
 #include "content/sets/terrain/example_map.h"
 
-#include <cmath>
-#include <limits>
-#include <queue>
-
 #include "content/theme/palette.h"
+#include "content/toolkit/survey.h"
 #include "scenario_builder/model/painting.h"
 
 namespace content {
@@ -64,12 +61,7 @@ constexpr std::pair<Point, Point> kRoads[] = {
 double depthIn(std::span<const Stroke> strokes, double x, double y) {
     double deepest = -kMapHeight;
     for (const auto& [from, to, reach] : strokes) {
-        const Point way = to - from;
-        const double along =
-            ((x - from.x) * way.x + (y - from.y) * way.y) / (way.x * way.x + way.y * way.y);
-        const double dx = x - from.x - way.x * std::clamp(along, 0.0, 1.0);
-        const double dy = y - from.y - way.y * std::clamp(along, 0.0, 1.0);
-        deepest = std::max(deepest, reach - std::sqrt(dx * dx + dy * dy));
+        deepest = std::max(deepest, reach - distanceToLine(from, to, x, y));
     }
     return deepest;
 }
@@ -115,28 +107,8 @@ int marchingCost(const Canvas& map, Point at) {
 }
 
 void addRoad(Canvas& map, Point from, Point to) {
-    const auto indexOf = [](Point p) { return p.y * kMapWidth + p.x; };
-    std::vector<int> cost(kMapWidth * kMapHeight, std::numeric_limits<int>::max());
-    std::vector<Point> cameFrom(cost.size());
-    std::priority_queue<std::pair<int, int>> open;
-    cost[indexOf(from)] = 0;
-    open.emplace(0, indexOf(from));
-    while (open.top().second != indexOf(to)) {
-        const int index = open.top().second;
-        const Point here{index % kMapWidth, index / kMapWidth};
-        open.pop();
-        for (const Point step : {Point{0, -1}, Point{1, 0}, Point{0, 1}, Point{-1, 0}}) {
-            const Point next = here + step;
-            if (!kMapRect.contains(next)) continue;
-            const int total = cost[index] + marchingCost(map, next);
-            if (total >= cost[indexOf(next)]) continue;
-            cost[indexOf(next)] = total;
-            cameFrom[indexOf(next)] = here;
-            open.emplace(-total, indexOf(next));
-        }
-    }
-    for (Point at = to; at != from; at = cameFrom[indexOf(at)]) map.set(at.x, at.y, kPixelRoad);
-    map.set(from.x, from.y, kPixelRoad);
+    const auto cost = [&](Point, Point, Point next) { return marchingCost(map, next); };
+    for (const Point at : findWay(kMapRect, from, to, cost)) map.set(at.x, at.y, kPixelRoad);
 }
 
 }  // namespace

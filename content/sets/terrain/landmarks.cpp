@@ -261,25 +261,24 @@ void addFlowers(Canvas& tile, const Land& land) {
 }  // namespace
 
 Canvas ornamentTile(const Land& land, int ornament) {
-    enum { kFlowers, kBoulders, kBushes, kLoneTree, kPond, kStones, kLog };
-    const int variant = 500 + ornament;
+    const int variant = 499 + ornament;
     Canvas tile = plainTile(land, variant);
     switch (ornament) {
-        case kFlowers: addFlowers(tile, land); return tile;
-        case kBoulders:
+        case kFlowersTile: addFlowers(tile, land); return tile;
+        case kBouldersTile:
             stand(tile, land, boulder(land, 14, 11, 1), {10, 13});
             stand(tile, land, boulder(land, 9, 7, 2), {21, 20});
             stand(tile, land, boulder(land, 7, 6, 3), {8, 25});
             return tile;
-        case kBushes:
+        case kBushesTile:
             stand(tile, land, bush(land, 13, 11, 1), {19, 9});
             stand(tile, land, bush(land, 11, 9, 2), {7, 19});
             stand(tile, land, bush(land, 10, 8, 3), {22, 25});
             return tile;
-        case kLoneTree: stand(tile, land, tree(land, 19, 22, 3), {11, 8}); return tile;
-        case kPond: return pondTile(land, variant);
-        case kStones: return onPlain(land, kStandingStones, variant);
-        case kLog: return onPlain(land, kFallenLog, variant);
+        case kLoneTreeTile: stand(tile, land, tree(land, 19, 22, 3), {11, 8}); return tile;
+        case kPondTile: return pondTile(land, variant);
+        case kStonesTile: return onPlain(land, kStandingStones, variant);
+        case kLogTile: return onPlain(land, kFallenLog, variant);
         default: return onPlain(land, kCamp, variant);
     }
 }

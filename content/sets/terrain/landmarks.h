@@ -6,7 +6,19 @@
 
 namespace content {
 
-constexpr int kOrnamentCount = 8;
+// Each is its tile.
+enum Ornament : int {
+    kFlowersTile = 1,
+    kBouldersTile,
+    kBushesTile,
+    kLoneTreeTile,
+    kPondTile,
+    kStonesTile,
+    kLogTile,
+    kCampTile,
+};
+
+constexpr int kTempleTile = 11;
 
 Canvas ornamentTile(const Land& land, int ornament);
 Canvas signpostTile(const Land& land);

@@ -22,6 +22,8 @@ constexpr Rect kLoneMoundPlaces[] = {{12, 6, 27, 15}, {1, 14, 35, 19}};
 constexpr Rect kSharedPeakPlaces[] = {{-22, -14, 40, 26}, {27, 8, 28, 19}};
 constexpr Rect kOddPeakPlaces[] = {{0, 0, 36, 33}, {12, 24, 24, 16}};
 constexpr Rect kEvenPeakPlaces[] = {{6, 0, 25, 17}, {6, 10, 34, 30}};
+constexpr Rect kSummitPlaces[] = {{1, 1, 38, 38}};
+constexpr Rect kCragPlaces[] = {{12, 1, 26, 19}, {1, 11, 25, 20}, {12, 20, 27, 19}};
 
 using PropPainter = Canvas (*)(const Land&, int width, int height, int seed);
 
@@ -116,6 +118,13 @@ Canvas floored(const Land& land, const Shades& floor, double light, int corners,
     return tile;
 }
 
+std::span<const Rect> ownPeakPlaces(int tile) {
+    if (tile == kSummitTile) return kSummitPlaces;
+    if (tile == kCragsTile) return kCragPlaces;
+    if (tile == builder::kMountainShapes[shapeOfTile(tile)].odd) return kOddPeakPlaces;
+    return kEvenPeakPlaces;
+}
+
 }  // namespace
 
 Canvas woodsTile(const Land& land, int corners, int variant) {
@@ -132,12 +141,12 @@ Canvas hillsTile(const Land& land, int corners, int variant) {
     return scene.over(plainTile(land, variant));
 }
 
-Canvas mountainsTile(const Land& land, int corners, int variant, bool odd) {
-    Scene scene(land, variant);
+Canvas mountainsTile(const Land& land, int corners, int tile) {
+    Scene scene(land, tile);
     scene.add(kMounds, kMoundPlaces, kAllCorners, corners);
     scene.add(kPeaks, kSharedPeakPlaces, corners);
-    scene.add(kPeaks, odd ? std::span<const Rect>(kOddPeakPlaces) : kEvenPeakPlaces, corners);
-    return scene.over(floored(land, land.scree, 0.5, corners, variant));
+    scene.add(kPeaks, ownPeakPlaces(tile), corners);
+    return scene.over(floored(land, land.scree, 0.5, corners, tile));
 }
 
 }  // namespace content

@@ -6,10 +6,14 @@
 
 namespace content {
 
+// Full mountains that smoothing never lays, to break the pattern of a wide range by hand.
+constexpr int kSummitTile = 87;
+constexpr int kCragsTile = 94;
+
 Canvas woodsTile(const Land& land, int corners, int variant);
 Canvas hillsTile(const Land& land, int corners, int variant);
 
 // Hills count mountains as their own, so what the corners leave uncovered is full hills.
-Canvas mountainsTile(const Land& land, int corners, int variant, bool odd);
+Canvas mountainsTile(const Land& land, int corners, int tile);
 
 }  // namespace content

@@ -18,8 +18,6 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFirstOrnament = 1;
-constexpr int kTempleTile = 11;
 constexpr int kSmallPicturesTile = 154;
 constexpr Text<8> kDefaultSet = "VALDREN";
 
@@ -36,16 +34,15 @@ Canvas terrainTile(const Land& land, int tile) {
         case kClassShore: return waterTile(land, corners, tile);
         case kClassWoods: return woodsTile(land, corners, tile);
         case kClassHills: return hillsTile(land, corners, tile);
-        case kClassMountains:
-            return mountainsTile(land, corners, tile,
-                                 kMountainShapes[shapeOfTile(tile)].odd == tile);
+        case kClassMountains: return mountainsTile(land, corners, tile);
         case kClassMarsh: return marshTile(land, tile);
         default: return plainTile(land, tile);
     }
 }
 
 void addLandmarks(TileSet& set, const Land& land) {
-    for (int i = 0; i < kOrnamentCount; ++i) set.tiles[kFirstOrnament + i] = ornamentTile(land, i);
+    for (int tile = kFlowersTile; tile <= kCampTile; ++tile)
+        set.tiles[tile] = ornamentTile(land, tile);
     set.tiles[kSignpostTile] = signpostTile(land);
     set.tiles[kRuinTiles.odd] = towerRuinTile(land);
     set.tiles[kRuinTiles.even] = hallRuinTile(land);
