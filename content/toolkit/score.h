@@ -11,9 +11,6 @@ namespace content {
 // General MIDI programs.
 enum Patch : int {
     kCelesta = 8,
-    kTubularBells = 14,
-    kViolin = 40,
-    kCello = 42,
     kContrabass = 43,
     kTremoloStrings = 44,
     kPizzicato = 45,
@@ -25,9 +22,7 @@ enum Patch : int {
     kTrumpet = 56,
     kTrombone = 57,
     kFrenchHorn = 60,
-    kBrass = 61,
     kOboe = 68,
-    kBassoon = 70,
     kFlute = 73,
 };
 
