@@ -7,12 +7,7 @@
 namespace common {
 namespace {
 
-constexpr std::string_view kScenarioCatalogue = "scenario";
 constexpr char kEndOfFileMark = 0x1A;
-
-std::string listPath(std::string_view catalogue, Listing listing) {
-    return strf("data\\%s.%s", catalogue, listing == Listing::Local ? "dat" : "all");
-}
 
 std::string sortKey(const SET_INFO& set) { return upperCase(set.longname); }
 std::string sortKey(const SCENARIO_INFO& scenario) { return upperCase(scenario.listname); }
@@ -138,6 +133,10 @@ void remakeCatalogues() {
     remakeCitySetList();
     remakeShieldSetList();
     remakeTerrainList();
+}
+
+std::string listPath(std::string_view catalogue, Listing listing) {
+    return strf("data\\%s.%s", catalogue, listing == Listing::Local ? "dat" : "all");
 }
 
 std::vector<SET_INFO> readSetCatalogue(SetKind kind, Listing listing) {

@@ -30,6 +30,10 @@ enum class Listing { Local, Merged };
 // What a program can use: the CD's entries too, if it has the CD.
 inline Listing usableListing() { return gHasCDRom ? Listing::Merged : Listing::Local; }
 
+// "data\armyset.all". The catalogues of sets are named in their `SetLayout`.
+constexpr std::string_view kScenarioCatalogue = "scenario";
+std::string listPath(std::string_view catalogue, Listing listing);
+
 // A list that has no file is empty.
 std::vector<SET_INFO> readSetCatalogue(SetKind kind, Listing listing = usableListing());
 std::vector<SCENARIO_INFO> readScenarioCatalogue(Listing listing = usableListing());

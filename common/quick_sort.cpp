@@ -21,7 +21,9 @@ int QSPartiton(int start, int end, const SwapProcPtr& swapProc, const ComparePro
 
 void QuickSort(int start, int end, const SwapProcPtr& swapProc, const CompareProcPtr& compareProc) {
     if (!swapProc || !compareProc) {
-        std::printf("QuickSort called will a NULL %s\n", swapProc ? "compareProc" : "sortProc");
+        std::fputs(swapProc ? "QuickSort called will a NULL compareProc\n"
+                            : "QuickSort called will a NULL sortProc\n",
+                   stdout);
         return;
     }
     while (start < end) {

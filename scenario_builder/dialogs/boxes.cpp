@@ -24,11 +24,9 @@ int runBox() {
 }
 
 void showLines(std::string_view first, std::optional<std::string_view> second) {
-    if (second) {
-        setTexts(ids::message_box::kLines, {first, *second});
-    } else {
-        xSetStrv(ids::message_box::kOnlyLine, first);
-    }
+    using namespace ids::message_box;
+    common::setFittedText(second ? kLines[0] : kOnlyLine, first, kLineWidth);
+    if (second) common::setFittedText(kLines[1], *second, kLineWidth);
 }
 
 void messageLegal() { xEnablePads(ids::message_box::kScreenPad); }

@@ -1,7 +1,7 @@
 #include "scenario_builder/dialogs/list_picker.h"
 
-#include "common/catalogues.h"
 #include "scenario_builder/dialogs/dialog.h"
+#include "scenario_builder/files/catalogue_readers.h"
 #include "scenario_builder/ids/lists.h"
 
 namespace builder {
@@ -36,37 +36,51 @@ int pickEvent(const xEVENT& event) {
 
 }  // namespace
 
-void pickFromList(std::function<void(int)> onResult, const PickList& list, std::string_view title) {
+void pickFromList(std::function<void(int)> onResult, const PickFillFn& fill,
+                  std::string_view title) {
     l_onResult = std::move(onResult);
-    l_selected = list.entries.empty() ? kNothingPicked : list.current;
+    l_selected = kNothingPicked;
     if (!openDialog(kDialog, pickEvent, pickLegal)) return;
     xSetStrv(kTitle, title);
-    fillPickList(kList, list, kRowsAboveCurrent);
+    const FilledList list = fillPickList(kList, fill, kRowsAboveCurrent);
+    if (list.count > 0) l_selected = list.selected;
     xLegalButtons();
 }
 
 void pickSet(common::SetKind kind, std::string_view current, std::string_view title,
              std::function<void(const common::SET_INFO&)> onPicked) {
-    const std::vector<common::SET_INFO> sets = common::readSetCatalogue(kind);
-    PickList list;
-    for (const common::SET_INFO& set : sets) {
-        if (equalNoCase(set.filename, current)) list.current = std::ssize(list.entries);
+    const SetReaders& readers = readersOf(kind);
+    const xFHANDLE list = readers.open();
+    if (list < 0) return;
+    const auto fill = [&](std::string& text, bool& isCurrent) {
+        common::SET_INFO set;
+        if (!readers.next(list, set)) return false;
         const std::string_view name = common::firstLineOf(set.longname);
-        list.entries.emplace_back(name.empty() ? set.filename.view() : name);
-    }
-    const auto onResult = [sets, onPicked = std::move(onPicked)](int index) {
-        if (index != kNothingPicked) onPicked(sets[index]);
+        text = name.empty() ? set.filename.view() : name;
+        isCurrent = equalNoCase(set.filename, current);
+        return true;
     };
-    pickFromList(onResult, list, title);
+    const auto onResult = [read = readers.entry, onPicked = std::move(onPicked)](int index) {
+        common::SET_INFO set;
+        if (index != kNothingPicked && read(index + 1, set)) onPicked(set);
+    };
+    pickFromList(onResult, fill, title);
+    xFileClose(list);
 }
 
-void fillPickList(int id, const PickList& list, int rowsAbove) {
+FilledList fillPickList(int id, const PickFillFn& fill, int rowsAbove) {
+    FilledList list;
+    std::string text;
     xResetListboxData(id);
-    xAddListboxDataList(id, list.entries);
-    if (list.entries.empty()) return;
-    xSetListbox(id, list.current);
-    const int lastTop = static_cast<int>(list.entries.size()) - ids::kListRows;
-    if (lastTop > 0) xMoveListbox(id, std::clamp(list.current - rowsAbove, 0, lastTop));
+    for (bool current = false; fill(text, current); ++list.count) {
+        xAddListboxData_NoUpdate(id, text);
+        if (std::exchange(current, false)) list.selected = list.count;
+    }
+    xAddListboxData(id, std::nullopt);
+    if (list.count > 0) xSetListbox(id, list.selected);
+    const int lastTop = list.count - ids::kListRows;
+    if (lastTop > 0) xMoveListbox(id, std::clamp(list.selected - rowsAbove, 0, lastTop));
+    return list;
 }
 
 }  // namespace builder

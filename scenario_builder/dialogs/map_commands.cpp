@@ -34,13 +34,17 @@ std::optional<PcxPicture> loadPicture(std::string_view path) {
     return decodePcx(xFileLoad(path).value_or(Bytes()));
 }
 
+void readMapPCX(std::string_view path) {
+    std::optional<PcxPicture> picture = loadPicture(path);
+    if (picture && picture->surface().bounds() == kMapRect) importSquares(picture->surface());
+}
+
 void importMap(const std::string& path) {
-    if (const auto obstacle = importObstacle(path, kMapWidth, kMapHeight)) {
+    if (const auto obstacle =
+            importObstacle(path, kMapRect, "because it is not 112 x 156 pixels in size.")) {
         return messageBox(strf("Did not import file '%s'", path), *obstacle);
     }
-    std::optional<PcxPicture> picture = loadPicture(path);
-    if (!picture || picture->surface().bounds() != kMapRect) return;
-    importSquares(picture->surface());
+    readMapPCX(path);
     smoothWholeMap();
     rebuildStrategicMap();
     refreshInfoPanel();
@@ -81,13 +85,14 @@ void importMapCommand() {
     }
 }
 
-std::optional<std::string> importObstacle(std::string_view path, int width, int height) {
+std::optional<std::string_view> importObstacle(std::string_view path, Rect size,
+                                               std::string_view wrongSize) {
     constexpr const char* kNotPcx = "because it is not a PCX file.";
     xPCXHEADER header;
     const int error = xGetPCXHeader(path, header);
     if (error != kNoError) return error == kErrNotPcx ? kNotPcx : "because it could not be found.";
-    if (header.xmax - header.xmin + 1 != width || header.ymax - header.ymin + 1 != height) {
-        return strf("because it is not %d x %d pixels in size.", width, height);
+    if (header.xmax - header.xmin + 1 != size.w || header.ymax - header.ymin + 1 != size.h) {
+        return wrongSize;
     }
     if (!loadPicture(path)) return kNotPcx;
     return std::nullopt;

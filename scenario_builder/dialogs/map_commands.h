@@ -2,8 +2,9 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
+
+#include "platform/base/geometry.h"
 
 namespace builder {
 
@@ -17,6 +18,7 @@ void smoothWholeMap();
 void rebuildStrategicMap();
 
 // What keeps a file from being imported as a picture of this size, as "because it ...".
-std::optional<std::string> importObstacle(std::string_view path, int width, int height);
+std::optional<std::string_view> importObstacle(std::string_view path, Rect size,
+                                               std::string_view wrongSize);
 
 }  // namespace builder

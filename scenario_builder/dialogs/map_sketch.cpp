@@ -72,13 +72,17 @@ void applyMapSketch() {
     cancelMapSketch();
 }
 
+void setSketchBrush(int reach) { l_open->brushReach = reach; }
+void setSketchClass(int tool) { l_open->terrain = static_cast<Tool>(tool); }
+void setSketchMode(int mode) { l_open->mode = static_cast<Mode>(mode); }
+
 void onButton(int id) {
     if (id == kApply) return applyMapSketch();
     if (id == kCancel) return cancelMapSketch();
     if (id == kClear) return clearMapSketch();
-    takeChoice(kTerrainButtons, id, l_open->terrain);
-    takeChoice(kModeButtons, id, l_open->mode);
-    takeChoice(kBrushButtons, id, l_open->brushReach);
+    if (kTerrainButtons.contains(id)) setSketchClass(kTerrainButtons.indexOf(id));
+    if (kModeButtons.contains(id)) setSketchMode(kModeButtons.indexOf(id));
+    if (kBrushButtons.contains(id)) setSketchBrush(kBrushButtons.indexOf(id));
     xLegalButtons();
 }
 
@@ -101,7 +105,11 @@ int sketchEvent(const xEVENT& event) {
 
 void initMapSketch() {
     if (checkScenarioLocked("the map")) return;
-    l_open = Sketching{sketchOfMap()};
+    try {
+        l_open = Sketching{sketchOfMap()};
+    } catch (const std::bad_alloc&) {
+        return messageBox("Not Enough Memory Found!");
+    }
     if (openDialog(kDialog, sketchEvent, sketchLegal)) drawSketchSquares(kMapRect);
 }
 

@@ -50,7 +50,8 @@ void showTerrainType() {
 void bindPicture() { xSetBmapName(kPictureBitmap, strf("%s\\scenario", gScenarioInfo.dirname)); }
 
 void replacePicture(std::string_view source) {
-    if (const auto obstacle = importObstacle(source, kPictureSize.w, kPictureSize.h)) {
+    if (const auto obstacle =
+            importObstacle(source, kPictureSize, "because it is not 264 x 225 pixels in size.")) {
         return messageBox(strf("Did not import file %s", source), *obstacle);
     }
     const std::string target = scenarioPath(kScenarioPicture);

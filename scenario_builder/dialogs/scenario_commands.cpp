@@ -57,6 +57,16 @@ void createScenario(std::string_view name) {
     messageBox(kSaved);
 }
 
+void saveScenario() {
+    if (isScenarioLocked()) {
+        return messageBox("That scenario is locked!", "It cannot be saved over!");
+    }
+    warnOfMissingCapitals();
+    showBusyPointer();
+    if (const FailedFile failure = writeScenario()) return reportUnwritten(kNotSaved, *failure);
+    messageBox(kSaved);
+}
+
 void saveScenarioAs(std::string_view name) {
     const bool inherit = scenarioExists();
     if (const FailedFile failure = makeScenarioFiles(name, inherit)) {
@@ -74,15 +84,7 @@ void createScenarioCommand() {
         createScenario(*name);
 }
 
-void saveScenarioCommand() {
-    if (!isScenarioInstalled()) return saveScenarioAsCommand();
-    if (isScenarioLocked())
-        return messageBox("That scenario is locked!", "It cannot be saved over!");
-    warnOfMissingCapitals();
-    showBusyPointer();
-    if (const FailedFile failure = writeScenario()) return reportUnwritten(kNotSaved, *failure);
-    messageBox(kSaved);
-}
+void saveScenarioCommand() { isScenarioInstalled() ? saveScenario() : saveScenarioAsCommand(); }
 
 void saveScenarioAsCommand() {
     if (const auto name = askNewName("Save As...", "you wish to save as")) saveScenarioAs(*name);

@@ -1,9 +1,9 @@
 #include "scenario_builder/dialogs/scenario_list.h"
 
-#include "common/catalogues.h"
 #include "scenario_builder/dialogs/dialog.h"
 #include "scenario_builder/dialogs/list_picker.h"
 #include "scenario_builder/dialogs/scenario_commands.h"
+#include "scenario_builder/files/catalogue_readers.h"
 #include "scenario_builder/files/scenario_files.h"
 #include "scenario_builder/ids/lists.h"
 
@@ -14,12 +14,13 @@ using namespace ids::scenario_list;
 
 constexpr int kRowsAboveCurrent = 5;
 
-std::vector<common::SCENARIO_INFO> l_scenarios;
+int gScenarioListCount = 0;
 int gScenarioListSelected = 0;
 
 void select(int entry) {
     gScenarioListSelected = entry;
-    const common::SCENARIO_INFO& info = l_scenarios[entry];
+    common::SCENARIO_INFO info;
+    if (!readScenarioEntry(entry, info)) return;
     common::setFittedText(kName, info.listname, kNameWidth);
     common::setFittedText(kLongName, info.longname, kNameWidth);
     setTexts(kCounts,
@@ -29,11 +30,12 @@ void select(int entry) {
 
 void load(int entry) {
     xCloseDialog();
-    loadScenario(l_scenarios[entry].shortname);
+    common::SCENARIO_INFO info;
+    if (readScenarioEntry(entry, info)) loadScenario(info.shortname);
 }
 
 void ldscnLegal() {
-    allowButton(kLoad, !l_scenarios.empty());
+    allowButton(kLoad, gScenarioListCount > 0);
     enableButtons({kCancel});
     xRefresh();
 }
@@ -50,17 +52,18 @@ int ldscnEvent(const xEVENT& event) {
 }  // namespace
 
 void initLoadScenario() {
-    l_scenarios = common::readScenarioCatalogue();
     if (!openDialog(kDialog, ldscnEvent, ldscnLegal)) return;
-    PickList list;
-    for (const common::SCENARIO_INFO& info : l_scenarios) {
-        if (equalNoCase(info.listname, gScenarioInfo.listname)) {
-            list.current = std::ssize(list.entries);
-        }
-        list.entries.push_back(info.listname.str());
-    }
-    fillPickList(kList, list, kRowsAboveCurrent);
-    if (!l_scenarios.empty()) select(list.current);
+    int next = 0;
+    const auto fill = [&](std::string& text, bool& current) {
+        common::SCENARIO_INFO info;
+        if (!readScenarioEntry(next++, info)) return false;
+        text = info.listname.str();
+        current = equalNoCase(text, gScenarioInfo.listname);
+        return true;
+    };
+    const FilledList list = fillPickList(kList, fill, kRowsAboveCurrent);
+    gScenarioListCount = list.count;
+    select(list.selected);
     xLegalButtons();
 }
 

@@ -31,9 +31,15 @@ bool readRecord(int kind, std::string_view name, T& record) {
     return xFile(kindFilePath(kind, name)).read(writableBytesOf(record));
 }
 
-void readSiteTexts(std::string_view extension, std::span<SiteTexts> slots) {
-    const auto file = xFileLoad(scenarioSourcePath(scenarioFileName(extension)));
+// Unlike `xFileExists`, true also of a file that cannot be opened.
+bool isPresent(std::string_view path) { return !xFileList(path).empty(); }
+
+// A scenario may lack its texts. But if they are there and stay unread, a save would wipe them.
+bool readSiteTexts(std::string_view name, std::span<SiteTexts> slots) {
+    const std::string path = kindFilePath(kPathScenario, name);
+    const auto file = xFileLoad(path);
     if (file) parseSiteTexts(bytesText(*file), slots);
+    return file || !isPresent(path);
 }
 
 void write(std::string_view extension, ByteView data) {
@@ -74,23 +80,25 @@ FailedFile finishWriting(xFileTransaction& transaction) {
     return transaction.commit() ? FailedFile() : transaction.failedPath();
 }
 
-void copyTemplates() {
-    for (std::string_view extension : kNamedSideFiles) {
-        copyKindFile(kPathData, strf("newscen%s", extension),
-                     scenarioPath(scenarioFileName(extension)));
-    }
-    copyKindFile(kPathData, kScenarioPicture, scenarioPath(kScenarioPicture));
-}
-
-void copySideFiles(std::string_view old) {
-    for (std::string_view extension : kNamedSideFiles) {
-        copyKindFile(kPathScenario, fileOfSet(old, extension),
-                     scenarioPath(scenarioFileName(extension)));
-    }
-    const auto copy = [&](std::string_view file) {
-        copyKindFile(kPathScenario, strf("%s\\%s", old, file), scenarioPath(file));
+// Each is written once. The old scenario may be a namesake on the CD, and a template already in
+// the new folder would hide its file.
+void copySideFiles(std::optional<std::string_view> old, xFileTransaction& transaction) {
+    const auto inherit = [&](std::string_view from, std::string_view to) {
+        if (!old) return false;
+        const std::string name = strf("%s\\%s", *old, from);
+        if (copyKindFile(kPathScenario, name, scenarioPath(to))) return true;
+        if (isPresent(kindFilePath(kPathScenario, name))) transaction.fail(scenarioPath(to));
+        return false;
     };
-    copy(kScenarioPicture);
+    for (std::string_view extension : kNamedSideFiles) {
+        const std::string file = scenarioFileName(extension);
+        if (inherit(strf("%s%s", old.value_or(""), extension), file)) continue;
+        copyKindFile(kPathData, strf("newscen%s", extension), scenarioPath(file));
+    }
+    const auto copy = [&](std::string_view file) { return inherit(file, file); };
+    if (!copy(kScenarioPicture)) {
+        copyKindFile(kPathData, kScenarioPicture, scenarioPath(kScenarioPicture));
+    }
     copy("sceninfo.dat");
     for (SetKind kind : {SetKind::Terrain, SetKind::Army, SetKind::City, SetKind::Shield}) {
         copy(layoutOf(kind).nameFile);
@@ -121,7 +129,7 @@ bool isScenarioInstalled() { return xFileExists(scenarioPath(scenarioFileName(".
 bool isScenarioLocked() { return !xFileExists(scenarioPath(kUnlockedMarker)); }
 
 bool isScenarioNameTaken(std::string_view name) {
-    return xFileExists(std::string(kScenarioFolder) + fileOfSet(name, ".scn"));
+    return isPresent(std::string(kScenarioFolder) + fileOfSet(name, ".scn"));
 }
 
 std::optional<SCENARIO_INFO> findScenarioInfo(std::string_view name) {
@@ -169,6 +177,11 @@ FailedFile readScenario(std::string_view name) {
     }
     if (!read(".map", next->map)) return failed(".map");
     if (!read(".rd", next->roads)) return failed(".rd");
+    const auto readTexts = [&](std::string_view extension, SiteTexts* slots, int count) {
+        return readSiteTexts(fileOfSet(name, extension), std::span(slots, count));
+    };
+    if (!readTexts(".cty", next->cityTexts, next->scn.cityCount)) return failed(".cty");
+    if (!readTexts(".spc", next->ruinTexts, next->scn.ruinCount)) return failed(".spc");
 
     gScenario = *next;
     gScenarioInfo = findScenarioInfo(name).value_or(newScenarioInfo(name));
@@ -176,8 +189,6 @@ FailedFile readScenario(std::string_view name) {
     for (Text<8>* field : {&gScenarioInfo.shortname, &gScenarioInfo.dirname}) {
         if (!equalNoCase(*field, name)) field->fill(name);
     }
-    readSiteTexts(".cty", usedCityTexts());
-    readSiteTexts(".spc", usedRuinTexts());
     settleAfterReading();
     loadScenarioSets();
     loadArmyData();
@@ -197,8 +208,7 @@ FailedFile makeScenarioFiles(std::string_view name, bool inherit) {
         xFileTransaction transaction;
         xFileMakeDir(kScenarioFolder.substr(0, kScenarioFolder.size() - 1));
         xFileMakeDir(strf("%s%s", kScenarioFolder, name));
-        copyTemplates();
-        if (inherit) copySideFiles(old.dirname);
+        copySideFiles(inherit ? std::optional(old.dirname.view()) : std::nullopt, transaction);
         loadScenarioSets();
         failure = finishWriting(transaction);
     }

@@ -66,10 +66,10 @@ void bindScenarioTerrain() {
 void bindScenarioArmies() {
     const std::string name = namedSet(SetKind::Army, kDefaultSet);
     if (!isSetUsable(SetKind::Army, name)) {
-        constexpr const char* kComplaint = "Oh, dear. Can't find an army set to use.";
-        std::puts(kComplaint);
+        constexpr const char* kComplaint = "Oh, dear. Can't find an army set to use.\n";
+        std::fputs(kComplaint, stdout);
         std::fflush(stdout);
-        messageBox(kComplaint);
+        messageBox(firstLineOf(kComplaint));
     } else if (name != gLoadedArmySetName || name != gArmySetName) {
         bindArmySet(name);
     }

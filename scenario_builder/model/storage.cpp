@@ -86,11 +86,12 @@ bool allSidesHaveCapitals() {
 }
 
 void nameStandards() {
-    constexpr const char* kColours[kSideCount] = {"White", "Yellow", "Orange", "Red",
-                                                  "Green", "Blue",   "Cyan",   "Black"};
+    constexpr std::string_view kNames[kSideCount] = {
+        "White Standard", "Yellow Standard", "Orange Standard", "Red Standard",
+        "Green Standard", "Blue Standard",   "Cyan Standard",   "Black Standard"};
     for (int side = 0; side < kSideCount; ++side) {
         // What follows the name's end is the game's.
-        const std::string name = strf("%s Standard", kColours[side]);
+        const std::string name(kNames[side]);
         std::copy_n(name.c_str(), name.size() + 1, gScenario.scn.standards[side].name.chars);
     }
 }

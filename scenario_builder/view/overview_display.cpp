@@ -41,6 +41,18 @@ void resetBand(int band, const common::TERRINFO& info) {
     xClearBmap(bitmap);
 }
 
+struct OverviewColours {
+    MAPCOL tables;
+    common::TERRINFO info;
+};
+
+std::optional<OverviewColours> loadOverviewColours() {
+    const auto tables = xFileLoadRecord<MAPCOL>(kindFilePath(kPathData, "mapcol.dat"));
+    const auto text = loadKindFile(kPathTerrain, strf("%s\\%s", gTerrainSetName, kTerrainInfoFile));
+    if (!tables || !text) return std::nullopt;
+    return OverviewColours{*tables, common::parseTerrInfo(bytesText(*text))};
+}
+
 void renderOverview(const MAPCOL& tables, const common::TERRINFO& info) {
     const Bytes colours = colourOverview(tables, info, xDice);
     for (int band = 0; band < kBandCount; ++band) {
@@ -115,9 +127,7 @@ bool citiesHidden() {
 }  // namespace
 
 void rebuildOverviewColours() {
-    const auto tables = xFileLoadRecord<MAPCOL>(kindFilePath(kPathData, "mapcol.dat"));
-    const auto text = loadKindFile(kPathTerrain, strf("%s\\%s", gTerrainSetName, kTerrainInfoFile));
-    if (tables && text) renderOverview(*tables, common::parseTerrInfo(bytesText(*text)));
+    if (const auto colours = loadOverviewColours()) renderOverview(colours->tables, colours->info);
 }
 
 void drawOverview(bool showCities, bool force) {

@@ -1,6 +1,7 @@
 // Starting up, the main screen, and the commands that work on the map.
 #include "library/vexa3.h"
 #include "platform/base/text.h"
+#include "scenario_builder/ids/fill_map.h"
 #include "scenario_builder/ids/map_sketch.h"
 #include "scenario_builder/ids/pointers.h"
 #include "scenario_builder/model/painting.h"
@@ -19,13 +20,14 @@ using MainScreen = BuilderFixture;
 TEST_F(MainScreen, StartsWithoutAScenarioAndQuitsWithoutAQuestion) {
     removePath("data\\armyset.dat");
     startBuilder();
-    snapshot("builder_start");
+    snapshot("builder-start");
     EXPECT_TRUE(exists("data\\armyset.dat"));
     EXPECT_EQ(shownText(kScenarioName), "None Defined");
     EXPECT_EQ(buttonState(kArmiesButton), kButtonDisabled);
 
     click(kViewArea.centre());
     EXPECT_EQ(shownMessage(), "Scenario is locked! / You cannot edit the map!");
+    snapshot("builder-message");
     key('q');
     EXPECT_TRUE(running());
     key('q');
@@ -63,7 +65,7 @@ TEST_F(MainScreen, EveryVariantOfEveryToolPaintsItsEntry) {
         for (int entry : toolTiles(tool)) {
             click(pointOf({3, 3}));
             EXPECT_EQ(tool == Tool::Road ? roadAt(3, 3).value() - 1 : squareAt(3, 3).tile, entry);
-            if (entry == 60) snapshot("builder_variants");
+            if (entry == 60) snapshot("builder-variants");
             click(pickerTile(1).centre());
         }
         EXPECT_EQ(buttonState(kNextVariant), kButtonDisabled);
@@ -163,6 +165,11 @@ TEST_F(MainScreen, AnImportIsRefusedWithItsReasonOrReplacesTheMap) {
     }
     EXPECT_EQ(shownText(kCityCount), "1");
 
+    chooseMenu(Command::ImportMap);
+    snapshot("builder-import");
+    answerWith(std::string(24, 'W') + "_of_the_far_west");
+    EXPECT_THAT(dismissAll(), ElementsAre(HasSubstr("... / because")));
+
     writeFile("my\\own\\pictures\\island.pcx", example);
     for (const char* typed :
          {"example", "my\\own\\pictures\\island", "my\\own\\pictures\\island.pcx"}) {
@@ -175,12 +182,31 @@ TEST_F(MainScreen, AnImportIsRefusedWithItsReasonOrReplacesTheMap) {
     EXPECT_EQ(shownText(kCityCount), "0");
 }
 
+TEST_F(MainScreen, FillKeepsItsChoicesAndActsOnlyWhenConfirmed) {
+    using namespace ids::fill_map;
+    startWithScenario();
+    paint(Tool::City, {5, 5});
+    chooseMenu(Command::Fill);
+    clickButton(kTerrainButtons[Tool::Hills]);
+    clickButton(kAreaButtons[FillArea::View]);
+    snapshot("builder-fill");
+    clickButton(kCancel);
+    EXPECT_EQ(classAt(8, 8), kClassWater);
+
+    chooseMenu(Command::Fill);
+    clickButton(kFill);
+    EXPECT_EQ(classAt(8, 8), kClassHills);
+    EXPECT_EQ(classAt(9, 8), kClassWater);
+    EXPECT_EQ(shownText(kCityCount), "0");
+}
+
 TEST_F(MainScreen, SmoothingTakesTheViewOrAfterAQuestionTheMap) {
     startWithScenario();
     paint(Tool::Woods, {50, 50});
     paint(Tool::Woods, {3, 3});
     chooseMenu(Command::SmoothView);
     chooseMenu(Command::SmoothAll);
+    snapshot("builder-question");
     answer(false);
     EXPECT_EQ(squareAt(3, 3).tile, 62);
     EXPECT_EQ(squareAt(50, 50).tile, 55);
@@ -205,7 +231,7 @@ TEST_F(MainScreen, TheSketchChangesTheMapOnlyWhenApplied) {
         clickButton(kModeButtons[1]);
         clickButton(kTerrainButtons[Tool::Woods]);
         click(at(50, 50));
-        snapshot("builder_sketch");
+        snapshot("builder-sketch");
         clickButton(button);
     }
     EXPECT_EQ(classAt(50, 50), kClassWoods);

@@ -130,6 +130,32 @@ TEST_F(ScenarioFiles, ALockedScenarioIsSavedOnlyUnderAnotherNameWithItsSideFiles
     EXPECT_FALSE(isScenarioLocked());
 }
 
+TEST_F(ScenarioFiles, AScenarioFromTheCDKeepsItsSideFilesUnderItsOwnName) {
+    removePath("scenario\\valdren");
+    startBuilder();
+    ASSERT_EQ(readScenario("Valdren"), std::nullopt);
+    chooseMenu(Command::Save);
+    answerWith("Valdren");
+    EXPECT_THAT(dismissAll(), ElementsAre("The scenario has been saved"));
+    for (const char* file : {"valdren.sgn", "valdren.itm", "scenario.pcx"}) {
+        const std::string path = "scenario\\valdren\\"s + file;
+        EXPECT_TRUE(readFile(path) == xFileLoad(common::pathOnCD(path))) << file;
+    }
+}
+
+TEST_F(ScenarioFiles, SaveAsNeitherDropsNorReplacesAFileThatCannotBeRead) {
+    startWithScenario();
+    const auto before = contents("");
+    for (const auto& [unreadable, name, message] :
+         {std::tuple("isles.sgn", "Copy", "COPY.SGN"), {"isles.scn", "Isles", "already exists"}}) {
+        dos::faults::failOpen(unreadable);
+        chooseMenu(Command::SaveAs);
+        answerWith(name);
+        EXPECT_THAT(dismissAll(), ElementsAre(testing::HasSubstr(message)));
+        EXPECT_THAT(rig::differences(before, contents("")), IsEmpty());
+    }
+}
+
 TEST_F(ScenarioFiles, ClearKeepsTheNameAndTheFiles) {
     startWithScenario();
     paint(Tool::City, {50, 50});
@@ -185,6 +211,8 @@ TEST_F(ScenarioFiles, ADamagedScenarioIsRefusedAndTheCurrentOneStays) {
         {[&] { writeText("scenario\\isles\\isles.scn", "short"); }, "ISLES.SCN"},
         {[&] { removePath("scenario\\isles\\isles.map"); }, "ISLES.MAP"},
         {[&] { writeFile("scenario\\isles\\isles.rd", Bytes(17471)); }, "ISLES.RD"},
+        {[] { dos::faults::failOpen("isles.cty"); }, "ISLES.CTY"},
+        {[] { dos::faults::failOpen("isles.spc"); }, "ISLES.SPC"},
         {scn([](SCNFILE& s) { s.cityCount = 101; }), "ISLES.SCN"},
         {scn([](SCNFILE& s) { s.ruinCount = -1; }), "ISLES.SCN"},
         {scn([](SCNFILE& s) { s.cities[0].x = 111; }), "ISLES.SCN"},
@@ -196,6 +224,7 @@ TEST_F(ScenarioFiles, ADamagedScenarioIsRefusedAndTheCurrentOneStays) {
         EXPECT_THAT(dismissAll(), ElementsAre(testing::HasSubstr(named)));
         EXPECT_EQ(shownText(kScenarioName), "Mine");
         EXPECT_TRUE(inMemory() == work) << named;
+        dos::faults::clear();
         for (const auto& [file, bytes] : whole) writeFile("scenario\\isles\\" + file, bytes);
     }
 }
@@ -244,7 +273,7 @@ TEST_F(ScenarioFiles, TheListOpensAroundTheCurrentScenario) {
         clickButton(kScenarioButton);
         EXPECT_EQ(shownText(kName), strf("Tale%d", 10 + entry));
         EXPECT_EQ(xGetListboxTop(kList), top);
-        snapshot("builder_load");
+        snapshot("builder-load");
         key(kKeyEscape);
     }
 }
@@ -314,7 +343,7 @@ TEST_F(ScenarioFiles, UsingASetNamesItInTheScenarioOrSaysWhyNot) {
         std::vector<std::string> messages;
         const auto attempt = [&] {
             clickButton(each.button);
-            snapshot("builder_picker");
+            snapshot("builder-picker");
             pick("The Elves");
             messages = dismissAll();
         };
@@ -339,6 +368,10 @@ TEST_F(ScenarioFiles, UsingASetNamesItInTheScenarioOrSaysWhyNot) {
 TEST_F(ScenarioFiles, AnEmptyListChoosesNothing) {
     startWithScenario();
     removePath("data\\shields.all");
+    chooseMenu(Command::UseShieldSet);
+    EXPECT_EQ(dialogId(), 0);
+
+    writeText("data\\shields.all", "");
     chooseMenu(Command::UseShieldSet);
     key(kKeyEnter);
     EXPECT_EQ(buttonState(ids::list_picker::kOk), kButtonDisabled);

@@ -11,10 +11,10 @@ namespace ids = builder::ids;
 void addMessageBox(Resources& resources) {
     using namespace ids::message_box;
     Form form(resources, {.id = kDialog, .width = 440, .height = 104, .titled = false});
-    form.text(kOnlyLine, {10, 36, 420, kLineHeight}, Style::Value, kAlignCentre);
-    form.text(kLines[0], {10, 25, 420, kLineHeight}, Style::Value, kAlignCentre);
-    form.text(kLines[1], {10, 46, 420, kLineHeight}, Style::Text, kAlignCentre);
-    form.text(kHint, {10, 78, 420, kLineHeight}, Style::Small, kAlignCentre);
+    form.text(kOnlyLine, {10, 36, kLineWidth, kLineHeight}, Style::Value, kAlignCentre);
+    form.text(kLines[0], {10, 25, kLineWidth, kLineHeight}, Style::Value, kAlignCentre);
+    form.text(kLines[1], {10, 46, kLineWidth, kLineHeight}, Style::Text, kAlignCentre);
+    form.text(kHint, {10, 78, kLineWidth, kLineHeight}, Style::Small, kAlignCentre);
     form.layout().addScreenPad(kScreenPad);
     form.finish();
 }

@@ -11,7 +11,7 @@ void addFillMap(Resources& resources) {
     using namespace builder::ids::fill_map;
     using builder::FillArea;
 
-    Form form(resources, {.id = kDialog, .width = 336, .height = 278});
+    Form form(resources, {.id = kDialog, .width = 336, .height = 312});
     form.title("Fill Map");
 
     form.group({kMargin, kBodyTop}, 296, "Terrain");
@@ -26,6 +26,10 @@ void addFillMap(Resources& resources) {
                 "The region around the view (36 x 52)");
     form.option(kAreaButtons[FillArea::View], {kMargin, 200, 296, 20}, "The squares in view");
 
+    form.label({kMargin, 228, 296, 14}, "Cities, ruins, signs and roads in the area are lost.",
+               Style::Small, kAlignCentre);
+    form.label({kMargin, 243, 296, 14}, "Rebuild Overview (F7) then shows the new terrain.",
+               Style::Small, kAlignCentre);
     form.okCancel(kFill, kCancel, "Fill");
     form.finish();
 }
