@@ -44,5 +44,14 @@ constexpr int kFolders = 2;
 constexpr int kPathWidth = 320;
 }  // namespace directory
 
+// The editors' lists of sets and of edges.
+namespace picker {
+constexpr int kTitle = 1;
+constexpr int kSubtitle = 2;
+constexpr int kList = 1;
+constexpr int kThirdButton = 3;
+constexpr int kSubtitleWidth = 280;
+}  // namespace picker
+
 }  // namespace ids
 }  // namespace common

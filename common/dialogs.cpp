@@ -75,6 +75,11 @@ void stdCursor(int x, int y) {
     xSetMouseCursor(xPointOverButton(x, y) != 0 ? kHandPointer : kArrowPointer);
 }
 
+void padCursor(int x, int y) {
+    const bool hand = xPointOverButton(x, y) != 0 || xPointOverPad(x, y) != 0;
+    xSetMouseCursor(hand ? kHandPointer : kArrowPointer);
+}
+
 bool openDialog(int id, xEventFn event, xLegalFn legal, xDrawFn draw, xPrePostFn prePost,
                 xCursorFn cursor) {
     const int level = g_dialogLevel;

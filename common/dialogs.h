@@ -26,6 +26,9 @@ void stdPrePost(int phase);
 // The hand over a button that takes clicks, else the arrow.
 void stdCursor(int x, int y);
 
+// The hand over a pad too.
+void padCursor(int x, int y);
+
 // Opens a dialog with the usual callbacks unless given others. False when it could not be opened.
 bool openDialog(int id, xEventFn event, xLegalFn legal, xDrawFn draw = nullptr,
                 xPrePostFn prePost = stdPrePost, xCursorFn cursor = stdCursor);

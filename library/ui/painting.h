@@ -1,4 +1,4 @@
-// Drawing that several parts of the user interface need. For the library's own use.
+// Drawing by rectangles, for the user interface's items and for Draw callbacks.
 #pragma once
 
 #include <string_view>

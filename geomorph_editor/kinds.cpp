@@ -1,0 +1,36 @@
+#include "geomorph_editor/kinds.h"
+
+#include "common/records.h"
+#include "common/resource_ids.h"
+#include "common/work_folder.h"
+#include "geomorph_editor/ids.h"
+#include "library/ui/painting.h"
+#include "library/vexa3.h"
+
+namespace geomorph {
+namespace {
+
+constexpr common::TerrainItem kItemOfKind[kKindCount] = {
+    common::kItemPlain, common::kItemWater,     common::kItemWoods,
+    common::kItemHills, common::kItemMountains, common::kItemMarsh};
+
+constexpr int kFirstNameLine = 1;
+constexpr int kFrameColour = 0;
+
+}  // namespace
+
+void showKindNames() {
+    const std::string file = common::workPath("TERRINFO.DAT");
+    for (int kind = 0; kind < kKindCount; ++kind) {
+        const std::string name = xTextFile(file, kFirstNameLine + kItemOfKind[kind]).value_or("");
+        xSetStrv(ids::kKindNames[kind], fittedText(name, common::kTextFont, ids::kKindNameWidth));
+    }
+}
+
+void drawCell(const GEO& geo, int kind, Point at) {
+    const Rect frame{at.x, at.y, ids::kCellSide, ids::kCellSide};
+    outlineArea(frame, kFrameColour);
+    fillArea(frame.grown(-1), geo.header.terrColor[kind]);
+}
+
+}  // namespace geomorph

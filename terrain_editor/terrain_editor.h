@@ -1,0 +1,11 @@
+// The terrain editor: makes terrain sets, and edits their tiles, names, settings and colours.
+#pragma once
+
+#include "library/core/program.h"
+
+namespace terrain {
+
+// Returns the exit status.
+int run(Arguments arguments);
+
+}  // namespace terrain
