@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/scenario/valdren.h"
+#include "content/screens/editors.h"
 #include "content/screens/scenario_builder/builder_screens.h"
 #include "content/sets/armies/army_set.h"
 #include "content/sets/cities.h"
@@ -39,6 +40,9 @@ constexpr Section kSections[] = {
     {"drivers", makeSoundDrivers}, {"errors", makeErrorTexts},        {"armies", makeArmySet},
     {"cities", makeCities},        {"terrain", makeTerrain},          {"shields", makeShields},
     {"templates", makeTemplates},  {"random", makeRandomData},        {"scenario", makeScenario},
+    {"templates", makeTemplates},  {"random", makeRandomData},
+    {"terrain_editor", makeTerrainEditorResources},
+    {"geomorph_editor", makeGeomorphEditorResources},
 };
 
 }  // namespace

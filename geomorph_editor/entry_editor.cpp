@@ -54,7 +54,7 @@ void editorLegal() {
 void updateTBLR() {
     for (const Side side : kSides) {
         const int edge = boundEdge(l_geo->block[l_id], side);
-        xSetStrv(kSideNames[side], entryName(*l_geo, tableOf(side), edge));
+        common::setFittedText(kSideNames[side], entryName(*l_geo, tableOf(side), edge), kSideNameWidth);
     }
 }
 

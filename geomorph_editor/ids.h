@@ -46,6 +46,7 @@ constexpr IdRange kKindButtons{5, kKindCount};
 constexpr IdRange kSideButtons{11, 4};  // by `Side`
 constexpr int kCopy = 15;
 constexpr IdRange kSideNames{7, 4};
+constexpr int kSideNameWidth = 130;
 constexpr int kList = 1;
 constexpr int kNameField = 1;
 constexpr int kCellsImage = 1;

@@ -1,7 +1,7 @@
 #include "geomorph_editor/kinds.h"
 
+#include "common/controls.h"
 #include "common/records.h"
-#include "common/resource_ids.h"
 #include "common/work_folder.h"
 #include "geomorph_editor/ids.h"
 #include "library/ui/painting.h"
@@ -23,7 +23,7 @@ void showKindNames() {
     const std::string file = common::workPath("TERRINFO.DAT");
     for (int kind = 0; kind < kKindCount; ++kind) {
         const std::string name = xTextFile(file, kFirstNameLine + kItemOfKind[kind]).value_or("");
-        xSetStrv(ids::kKindNames[kind], fittedText(name, common::kTextFont, ids::kKindNameWidth));
+        common::setFittedText(ids::kKindNames[kind], name, ids::kKindNameWidth);
     }
 }
 

@@ -1,9 +1,7 @@
 #include "terrain_editor/dialogs.h"
 
 #include "common/dialogs.h"
-#include "common/resource_ids.h"
 #include "common/terrain_info.h"
-#include "library/ui/painting.h"
 #include "library/vexa3.h"
 
 namespace terrain {
@@ -39,10 +37,6 @@ void askText(std::string_view heading, const std::array<std::string_view, 3>& li
 void showPair(int onId, int offId, bool on, bool allowed) {
     common::allowButton(onId, allowed && !on);
     common::allowButton(offId, allowed && on);
-}
-
-void setFittedText(int id, std::string_view text, int width) {
-    xSetStrv(id, fittedText(text, common::kTextFont, width));
 }
 
 }  // namespace terrain

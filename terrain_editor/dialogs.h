@@ -29,7 +29,4 @@ void askText(std::string_view heading, const std::array<std::string_view, 3>& li
 // Of the two buttons of a choice, the one for the present value is disabled.
 void showPair(int onId, int offId, bool on, bool allowed = true);
 
-// Sets a variable string to as much of the text as is no wider than `width`.
-void setFittedText(int id, std::string_view text, int width);
-
 }  // namespace terrain

@@ -19,8 +19,8 @@ void namesLegal() {
     common::enableButtons(kNameButtons);
     common::enableButtons(kDescriptionButtons);
     for (int item = 0; item < common::kTerrainItemCount; ++item) {
-        setFittedText(kNames[item], g_ti->Name[item], kNameWidth);
-        setFittedText(kDescriptions[item], g_ti->Description[item], kDescriptionWidth);
+        common::setFittedText(kNames[item], g_ti->Name[item], kNameWidth);
+        common::setFittedText(kDescriptions[item], g_ti->Description[item], kDescriptionWidth);
     }
     xRefresh();
 }

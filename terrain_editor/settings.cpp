@@ -47,7 +47,7 @@ void drawIt() {
     for (int i = 0; i < kMoveTexts.count; ++i) {
         xSetStrvf(kMoveTexts[i], "Move through %s", names[kMoveItems[i]]);
     }
-    setFittedText(kHillsText,
+    common::setFittedText(kHillsText,
                   strf("%s around %s", names[common::kItemHills], names[common::kItemMountains]),
                   kRuleWidth);
     xSetStre(kNameField, common::getTerrainName());

@@ -5,6 +5,7 @@
 #include "content/sets/cities.h"
 #include "content/sets/terrain/cover.h"
 #include "content/sets/terrain/example_map.h"
+#include "content/sets/terrain/geomorph_library.h"
 #include "content/sets/terrain/ground.h"
 #include "content/sets/terrain/landmarks.h"
 #include "content/sets/terrain/overview.h"
@@ -138,6 +139,7 @@ void writeSet(const Medium& medium, const Land& land, const TileSet& set) {
         medium.write(folder + nameFile, bytesOf(kDefaultSet));
     }
     medium.write(folder + "TERRINFO.DAT", textBytes(common::formatTerrInfo(terrainInfo(land))));
+    medium.write(strf("%s%s", folder, geomorph::kLibraryFile), bytesOf(geomorphLibrary(land)));
     writeStrips(medium, folder, set);
     medium.writePicture(folder + "CITYBACK.PCX", cityBack(set));
     const Canvas whole = backdrop(land);
