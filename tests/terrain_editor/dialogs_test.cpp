@@ -77,7 +77,7 @@ TEST_F(TerrainEditor, TheCityTilesFollowTheDefaultCitySet) {
     clickButton(screen::kSettings);
     clickButton(kSetButtons[1]);
     snapshot("terrain-set-picker");
-    pick("LONGNAME");
+    pick("longname");
     dos::faults::failOpen("ROAD1.PCX");
     clickButton(kOk);
     EXPECT_EQ(takeMessage(), "Write Error");

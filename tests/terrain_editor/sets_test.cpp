@@ -50,7 +50,7 @@ TEST_F(TerrainEditor, LeavingInEitherWayUpdatesTheCatalogueAndSavesNothing) {
             if (name == "CLOSED") closeWindow();
             EXPECT_EQ(exitStatus(), kExitSuccess);
         });
-        EXPECT_THAT(readText("DATA\\TERRAIN.DAT"), testing::HasSubstr(name));
+        EXPECT_THAT(readText("DATA\\TERRAIN.DAT"), testing::HasSubstr(lowerCase(name)));
         EXPECT_FALSE(exists("TERRAIN\\" + name + "\\UNSAVED.TXT"));
     }
 }
