@@ -31,19 +31,24 @@ struct Section {
 };
 
 // A section may read what the sections before it have written.
+// clang-format off
 constexpr Section kSections[] = {
-    {"markers", makeMarkers},      {"drivers", makeSoundDrivers},     {"show", makeShow},
-    {"errors", makeErrorTexts},    {"armies", makeArmySet},           {"cities", makeCities},
-    {"shields", makeShields},      {"templates", makeTemplates},      {"random", makeRandomData},
-    {"markers", makeMarkers},      {"drivers", makeSoundDrivers},     {"errors", makeErrorTexts},
-    {"armies", makeArmySet},       {"builder", makeBuilderResources}, {"markers", makeMarkers},
-    {"drivers", makeSoundDrivers}, {"errors", makeErrorTexts},        {"armies", makeArmySet},
-    {"cities", makeCities},        {"terrain", makeTerrain},          {"shields", makeShields},
-    {"templates", makeTemplates},  {"random", makeRandomData},        {"scenario", makeScenario},
-    {"templates", makeTemplates},  {"random", makeRandomData},
+    {"markers", makeMarkers},
+    {"drivers", makeSoundDrivers},
+    {"show", makeShow},
+    {"errors", makeErrorTexts},
+    {"armies", makeArmySet},
+    {"cities", makeCities},
+    {"shields", makeShields},
+    {"templates", makeTemplates},
+    {"random", makeRandomData},
+    {"builder", makeBuilderResources},
+    {"terrain", makeTerrain},
+    {"scenario", makeScenario},
     {"terrain_editor", makeTerrainEditorResources},
     {"geomorph_editor", makeGeomorphEditorResources},
 };
+// clang-format on
 
 }  // namespace
 }  // namespace content

@@ -46,7 +46,8 @@ void editorLegal() {
     common::enableButtons(kSideButtons);
     common::allowButton(kDelete, l_lb != 0);
     for (int kind = 0; kind < kKindCount; ++kind) {
-        xSetStrvColor(ids::kKindNames[kind], kind == l_terr ? kChosenNameColour : kNameColour, 0, 0);
+        xSetStrvColor(ids::kKindNames[kind], kind == l_terr ? kChosenNameColour : kNameColour, 0,
+                      0);
     }
     xRefresh();
 }
@@ -54,7 +55,8 @@ void editorLegal() {
 void updateTBLR() {
     for (const Side side : kSides) {
         const int edge = boundEdge(l_geo->block[l_id], side);
-        common::setFittedText(kSideNames[side], entryName(*l_geo, tableOf(side), edge), kSideNameWidth);
+        common::setFittedText(kSideNames[side], entryName(*l_geo, tableOf(side), edge),
+                              kSideNameWidth);
     }
 }
 

@@ -76,7 +76,8 @@ bool saveGeomorphs(const GEO& geo, std::string_view folder) {
 
 void defaultGeomorphs(GEO& geo, bool fresh) {
     if (fresh) {
-        geo.header = {.terrColor = {72, 10, 67, 103, 38, 20}, .terrBg = kWater, .chance = kMaxChance};
+        geo.header = {
+            .terrColor = {72, 10, 67, 103, 38, 20}, .terrBg = kWater, .chance = kMaxChance};
     }
     for (const Table table : kTables) {
         withTable(geo, table, [&](auto& entries, Int16& count) {

@@ -60,7 +60,8 @@ void doSetTerrain(std::string_view name) {
     // Read before the copy, so that a refusal leaves the current set and its work copy alone.
     const std::optional<GEO> geo = readGeomorphs(common::terrainFolder(name));
     if (!geo) {
-        common::sendMessage("Terrain Not Loaded", strf("The %s of that set is damaged", kLibraryFile),
+        common::sendMessage("Terrain Not Loaded",
+                            strf("The %s of that set is damaged", kLibraryFile),
                             "or cannot be read. It has been left as it is");
         return;
     }

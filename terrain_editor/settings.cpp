@@ -47,9 +47,9 @@ void drawIt() {
     for (int i = 0; i < kMoveTexts.count; ++i) {
         xSetStrvf(kMoveTexts[i], "Move through %s", names[kMoveItems[i]]);
     }
-    common::setFittedText(kHillsText,
-                  strf("%s around %s", names[common::kItemHills], names[common::kItemMountains]),
-                  kRuleWidth);
+    common::setFittedText(
+        kHillsText, strf("%s around %s", names[common::kItemHills], names[common::kItemMountains]),
+        kRuleWidth);
     xSetStre(kNameField, common::getTerrainName());
     xSetStre(kFlightField, g_ti->FlightName);
     xLegalButtons();

@@ -17,9 +17,9 @@ using namespace common;
 constexpr int kTypeNameColour = 7;
 
 // The items of the schemes before those of ruins and cities.
-constexpr TerrainItem kSchemeItems[kRuinScheme] = {kItemRoad,      kItemBridge, kItemWater,
-                                                   kItemWoods,     kItemHills,  kItemMountains,
-                                                   kItemPlain,     kItemMarsh};
+constexpr TerrainItem kSchemeItems[kRuinScheme] = {kItemRoad,  kItemBridge, kItemWater,
+                                                   kItemWoods, kItemHills,  kItemMountains,
+                                                   kItemPlain, kItemMarsh};
 
 constexpr int kThePattern = -1;
 

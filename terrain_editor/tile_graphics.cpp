@@ -178,12 +178,14 @@ void exportTerrainGraphics(std::string_view file) {
 
 void importTerrainGraphics(std::string_view file) {
     constexpr std::string_view kFailed = "Import Failed";
-    if (!checkPicture(file, host::kScreenWidth, host::kScreenHeight) || !loadStrips(kFailed)) return;
+    if (!checkPicture(file, host::kScreenWidth, host::kScreenHeight) || !loadStrips(kFailed))
+        return;
     const std::optional<bool> written = withSheet(file, takeSheet);
     if (!written) {
         sendMessage(kFailed, "The PCX file you specified is", "cut short or damaged");
     } else if (!*written) {
-        sendMessage(kFailed, "The new tiles could not be written,", "so the old ones have been kept");
+        sendMessage(kFailed, "The new tiles could not be written,",
+                    "so the old ones have been kept");
     }
 }
 

@@ -1,4 +1,5 @@
-// The pictures of the current set's work copy: out to a sheet, back in, and those that are composed.
+// The pictures of the current set's work copy: out to a sheet, back in, and those that are
+// composed.
 #pragma once
 
 #include <string>

@@ -27,7 +27,8 @@ int runEmptyScreen(Arguments arguments) {
     };
     const auto work = [] {
         xSetPal(kGamePalette);
-        xRunScreen([] { return xOpenScreen(kMainScreen, nullptr, nullptr, idle, nullptr, nullptr); });
+        xRunScreen(
+            [] { return xOpenScreen(kMainScreen, nullptr, nullptr, idle, nullptr, nullptr); });
     };
     return xRunProgram({.configure = configure, .work = work}, arguments);
 }
@@ -54,8 +55,9 @@ protected:
     }
 
     void choose(bool flag, std::string_view startPath) {
-        setDirectory("Folder", flag, startPath,
-                     [this](bool ok, auto path) { answers_.emplace_back(ok ? path : "cancelled"); });
+        setDirectory("Folder", flag, startPath, [this](bool ok, auto path) {
+            answers_.emplace_back(ok ? path : "cancelled");
+        });
     }
 
     void openFolder(int row) {
@@ -67,8 +69,13 @@ protected:
 
 TEST_P(Dialogs, AMessageIsUpdatedInPlaceAndGoesWithItsShadowAtAnyKeyOrClick) {
     const Bytes before = frame();
-    const std::function<void()> ways[] = {[&] { key('x'); }, [&] { click({-50, -50}); },
-                                          [&] { click({5, 5}, rig::Button::Right); }};
+    const std::function<void()> ways[] = {[&] { key('x'); },
+                                          [&] {
+                                              click({-50, -50});
+                                          },
+                                          [&] {
+                                              click({5, 5}, rig::Button::Right);
+                                          }};
     for (const auto& dismiss : ways) {
         sendMessage("Title", "one", "two");
         sendMessage({}, {}, "three");
@@ -97,7 +104,8 @@ TEST_P(Dialogs, QuestionsAreAnsweredOnceHoweverTheyEnd) {
     ask("ab");
     type("\033\033");
     for (const int button : {kOk, kCancel}) {
-        openYesNoDialog("Sure?", "", "", "", [&](bool yes) { answers_.push_back(yes ? "yes" : "no"); });
+        openYesNoDialog("Sure?", "", "", "",
+                        [&](bool yes) { answers_.push_back(yes ? "yes" : "no"); });
         clickButton(button);
     }
     EXPECT_THAT(answers_, ElementsAre("abcde", "", "cancelled", "kept", "cancelled", "yes", "no"));
@@ -155,7 +163,9 @@ TEST_P(Dialogs, TheChooserOffersItsDrivesAndKeepsOffThoseNotReady) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Of, Dialogs, testing::Values(kInstallerDialogs, kTerrainDialogs),
-                         [](const auto& info) { return info.index == 0 ? "Installer" : "Terrain"; });
+                         [](const auto& info) {
+                             return info.index == 0 ? "Installer" : "Terrain";
+                         });
 
 using InstallSourceSearch = rig::Rig;
 
@@ -174,7 +184,8 @@ TEST_F(InstallSourceSearch, PrefersTheCDThenOtherDisksThenACopy) {
     EXPECT_EQ(found("D:removable=" + marked, SourceSearch::AllDrives), "D D:\\VIRURIZI\\");
     EXPECT_EQ(found("D:removable=" + marked, SourceSearch::CdOnly), "- C:\\");
     for (const SourceSearch search : {SourceSearch::AllDrives, SourceSearch::CdOnly}) {
-        EXPECT_EQ(found(strf("D:removable=%s;E:cd=%s", marked, marked), search), "E E:\\VIRURIZI\\");
+        EXPECT_EQ(found(strf("D:removable=%s;E:cd=%s", marked, marked), search),
+                  "E E:\\VIRURIZI\\");
     }
 }
 

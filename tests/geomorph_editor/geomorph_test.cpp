@@ -22,8 +22,8 @@ GEO freshLibrary() {
 
 TEST(Geomorphs, OnlyWhatIsInUseMustBePossible) {
     const std::tuple<int, std::uint8_t, bool> changes[] = {
-        {0, 0, false},    {0, 100, true},   {0, 101, false},  {2, 101, false},  {4, 250, true},
-        {4, 251, false},  {5, 0x80, false}, {18, 6, false},   {44, 6, false},   {76, 6, true},
+        {0, 0, false},    {0, 100, true},   {0, 101, false},  {2, 101, false},     {4, 250, true},
+        {4, 251, false},  {5, 0x80, false}, {18, 6, false},   {44, 6, false},      {76, 6, true},
         {3251, 6, false}, {6339, 6, false}, {6340, 1, false}, {6347, 0xFF, false}, {6466, 9, true}};
     const GEO geo = freshLibrary();
     for (const auto& [offset, value, accepted] : changes) {
@@ -44,7 +44,8 @@ TEST(Geomorphs, TablesFillUpAndDeletedEdgesLeaveTheirBlocks) {
                 ElementsAre(100, 100, 250));
 
     geo.horiz[3].data[7] = kMarsh;
-    for (const auto& [side, edge] : {std::pair{Side::Top, 3}, {Side::Bottom, 5}, {Side::Left, 3}, {Side::Right, 2}}) {
+    for (const auto& [side, edge] :
+         {std::pair{Side::Top, 3}, {Side::Bottom, 5}, {Side::Left, 3}, {Side::Right, 2}}) {
         bindEdge(geo, 249, side, edge);
     }
     ASSERT_TRUE(deleteEntry(geo, Table::Horizontal, 3));
@@ -118,7 +119,8 @@ TEST_F(GeomorphEditor, ALibraryIsMadePaintedBoundAndSaved) {
     clickButton(screen::kHorizontal);
     addNamed("Ridge");
     clickButton(kKindButtons[kHills]);
-    drag(middleOf(Table::Horizontal, {6, 0}), {middleOf(Table::Horizontal, {7, 2}), middleOf(Table::Horizontal, {8, 0})});
+    drag(middleOf(Table::Horizontal, {6, 0}),
+         {middleOf(Table::Horizontal, {7, 2}), middleOf(Table::Horizontal, {8, 0})});
     clickButton(kClose);
     clickButton(screen::kVertical);
     clickButton(kKindButtons[kWater]);
@@ -129,7 +131,8 @@ TEST_F(GeomorphEditor, ALibraryIsMadePaintedBoundAndSaved) {
     clickButton(screen::kBlocks);
     addNamed("Vale");
     clickButton(kKindButtons[kWoods]);
-    for (const Point cell : {Point{1, 2}, {0, 5}, {7, 5}, {3, 0}, {3, 11}}) click(middleOf(Table::Blocks, cell));
+    for (const Point cell : {Point{1, 2}, {0, 5}, {7, 5}, {3, 0}, {3, 11}})
+        click(middleOf(Table::Blocks, cell));
     EXPECT_EQ(pixel(middleOf(Table::Blocks, {1, 2})), 67);
     clickButton(kSideButtons[Side::Bottom]);
     pick("Ridge");
@@ -141,7 +144,9 @@ TEST_F(GeomorphEditor, ALibraryIsMadePaintedBoundAndSaved) {
     clickButton(screen::kSave);
 
     Bytes expected(37722);
-    const auto put = [&](int offset, ByteView bytes) { std::ranges::copy(bytes, &expected[offset]); };
+    const auto put = [&](int offset, ByteView bytes) {
+        std::ranges::copy(bytes, &expected[offset]);
+    };
     put(0, Bytes{2, 0, 2, 0, 3, 0, 72, 0, 11, 0, 67, 0, 103, 0, 38, 0, 20, 0, 0, 0, 100, 0});
     for (const int table : {22, 3222, 6222}) put(table, textBytes("Background"));
     put(54, textBytes("Ford"));
@@ -187,12 +192,15 @@ TEST_F(GeomorphEditor, NeitherADamagedFileNorAFailedSaveChangesASet) {
     EXPECT_EQ(takeMessage(), "Terrain Not Loaded");
     select("ICEWORLD");
 
-    const int failures = failEachWrite([&] { clickButton(screen::kSave); }, [&] {
-        EXPECT_EQ(takeMessage(), "Terrain Not Saved");
-        EXPECT_THAT(rig::differences(before, contents("TERRAIN")), IsEmpty());
-    });
+    const int failures =
+        failEachWrite([&] { clickButton(screen::kSave); },
+                      [&] {
+                          EXPECT_EQ(takeMessage(), "Terrain Not Saved");
+                          EXPECT_THAT(rig::differences(before, contents("TERRAIN")), IsEmpty());
+                      });
     EXPECT_GT(failures, 0);
-    EXPECT_THAT(rig::differences(before, contents("TERRAIN")), ElementsAre("ICEWORLD/GEOMORPH.DAT"));
+    EXPECT_THAT(rig::differences(before, contents("TERRAIN")),
+                ElementsAre("ICEWORLD/GEOMORPH.DAT"));
     EXPECT_EQ(readRecord<GEO>(kSetFile).header.terrBg, kMarsh);
 }
 

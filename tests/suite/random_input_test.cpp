@@ -4,9 +4,13 @@
 #include <cstdlib>
 
 #include "content/toolkit/noise.h"
+#include "geomorph_editor/geomorph_editor.h"
+#include "geomorph_editor/ids.h"
 #include "library/vexa3.h"
 #include "scenario_builder/builder.h"
 #include "scenario_builder/ids/main_screen.h"
+#include "terrain_editor/ids.h"
+#include "terrain_editor/terrain_editor.h"
 #include "tests/support/rig.h"
 
 namespace {
@@ -19,6 +23,8 @@ struct Subject {
 };
 
 const Subject kSubjects[] = {
+    {.name = "Terrain", .run = terrain::run, .exitButton = terrain::ids::main_screen::kExit},
+    {.name = "Geomorph", .run = geomorph::run, .exitButton = geomorph::ids::main_screen::kExit},
     {.name = "Builder",
      .run = builder::run,
      .exitCommand = static_cast<int>(builder::Command::Quit)},

@@ -71,7 +71,8 @@ TEST_F(TerrainEditor, TheCityTilesFollowTheDefaultCitySet) {
     writeText("CITY\\LONGNAME\\LONGNAME.CIT", "Long");
     startWith("ICEWORLD");
     for (const int sheet : {0, 1, 2}) {
-        writePicture(strf("CITY\\LONGNAME\\LONGNAM%d.PCX", sheet), plainPicture(640, 80, 50 + sheet));
+        writePicture(strf("CITY\\LONGNAME\\LONGNAM%d.PCX", sheet),
+                     plainPicture(640, 80, 50 + sheet));
     }
     const rig::FolderContents before = contents("QKTDATA");
     clickButton(screen::kSettings);
@@ -85,8 +86,11 @@ TEST_F(TerrainEditor, TheCityTilesFollowTheDefaultCitySet) {
 
     dos::faults::clear();
     clickButton(kOk);
-    const std::tuple<const char*, int, int> corners[] = {
-        {"SCEN06", 0, 52}, {"SCEN07", 520, 50}, {"SCEN09", 120, 50}, {"SCEN11", 600, 51}, {"ROAD1", 528, 52}};
+    const std::tuple<const char*, int, int> corners[] = {{"SCEN06", 0, 52},
+                                                         {"SCEN07", 520, 50},
+                                                         {"SCEN09", 120, 50},
+                                                         {"SCEN11", 600, 51},
+                                                         {"ROAD1", 528, 52}};
     for (const auto& [strip, x, colour] : corners) {
         EXPECT_EQ(picture(strf("QKTDATA\\%s.PCX", strip)).pixels[x], colour) << strip;
     }
@@ -109,7 +113,8 @@ TEST_F(TerrainEditor, ABackdropIsCutIntoThreeBands) {
     writeText("CUT.PCX", readText("ROWS.PCX").substr(0, 500));
     const rig::FolderContents before = contents("QKTDATA");
     clickButton(screen::kSettings);
-    for (const auto& [file, message] : {std::pair{"absent", "File Error"}, {"short", "Size Error"}, {"cut", "PCX Error"}}) {
+    for (const auto& [file, message] :
+         {std::pair{"absent", "File Error"}, {"short", "Size Error"}, {"cut", "PCX Error"}}) {
         command(kImportBackdrop, file);
         EXPECT_EQ(takeMessage(), message);
     }
@@ -118,17 +123,23 @@ TEST_F(TerrainEditor, ABackdropIsCutIntoThreeBands) {
     command(kImportBackdrop, "rows");
     for (const auto& [band, top, height] : {std::tuple{0, 0, 114}, {1, 86, 128}, {2, 186, 126}}) {
         const auto first = rows.pixels.begin() + top * rows.width;
-        EXPECT_TRUE(picture(strf("QKTDATA\\BG%d.PCX", band)).pixels == Bytes(first, first + height * rows.width));
+        EXPECT_TRUE(picture(strf("QKTDATA\\BG%d.PCX", band)).pixels ==
+                    Bytes(first, first + height * rows.width));
     }
     EXPECT_EQ(pixel(xWhereIsImage(kPreview) + Point{0, 99}), 50);
 }
 
 TEST_F(TerrainEditor, EveryTypeOfSchemeIsEditedAndStored) {
     using namespace ids::scheme;
-    constexpr const char* kLines[] = {
-        "0,16", "1,16,33,50,67,0330000000", "2,1,16,33,50,67,84,101,118,1", "3,16,33,50,67",
-        "4,16,33,50", "5,16,33", "6,16,33,50,67,84", "7,16,33,50,67,84,101,118",
-        "8,16,33,50,67,84,101,0330000000"};
+    constexpr const char* kLines[] = {"0,16",
+                                      "1,16,33,50,67,0330000000",
+                                      "2,1,16,33,50,67,84,101,118,1",
+                                      "3,16,33,50,67",
+                                      "4,16,33,50",
+                                      "5,16,33",
+                                      "6,16,33,50,67,84",
+                                      "7,16,33,50,67,84,101,118",
+                                      "8,16,33,50,67,84,101,0330000000"};
     common::TERRINFO solid;
     solid.ColorScheme[0].Color[0] = 20;
     writeText("TERRAIN\\ICEWORLD\\TERRINFO.DAT", common::formatTerrInfo(solid));
@@ -160,7 +171,8 @@ TEST_F(TerrainEditor, EveryTypeOfSchemeIsEditedAndStored) {
     EXPECT_EQ(workInfo().ColorScheme[0].Color[0], 21);
     for (int type = 0; type < common::kSchemeTypeCount; ++type) {
         EXPECT_THAT(readText("QKTDATA\\TERRINFO.DAT"),
-                    testing::HasSubstr(strf("\n%s%s", kLines[type], common::schemeHasPattern(type) ? "" : "\r")));
+                    testing::HasSubstr(
+                        strf("\n%s%s", kLines[type], common::schemeHasPattern(type) ? "" : "\r")));
         EXPECT_EQ(workInfo().ColorScheme[1 + type].Type, type);
     }
 }

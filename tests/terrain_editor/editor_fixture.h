@@ -31,11 +31,14 @@ protected:
         commandOn(screen::kLoad, set);
     }
 
-    std::vector<std::string> changesFrom(const rig::FolderContents& before, std::string_view folder) const {
+    std::vector<std::string> changesFrom(const rig::FolderContents& before,
+                                         std::string_view folder) const {
         return rig::differences(before, contents(folder));
     }
 
-    common::TERRINFO workInfo() const { return common::parseTerrInfo(readText("QKTDATA\\TERRINFO.DAT")); }
+    common::TERRINFO workInfo() const {
+        return common::parseTerrInfo(readText("QKTDATA\\TERRINFO.DAT"));
+    }
 
     PcxPicture picture(std::string_view path) const { return decodePcx(readFile(path)).value(); }
     void writePicture(std::string_view path, PcxPicture picture) const {

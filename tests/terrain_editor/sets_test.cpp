@@ -15,9 +15,12 @@ TEST_F(TerrainEditor, ANewSetIsACopyOfGrassUnderItsOwnName) {
     snapshot("terrain-empty");
     EXPECT_EQ(buttonState(kNames), kButtonDisabled);
     const rig::FolderContents before = contents("TERRAIN");
-    const std::pair<const char*, const char*> refused[] = {
-        {"grass", "Terrain Already Exists"}, {"..\\x", "Invalid Name"}, {"a.b", "Invalid Name"},
-        {"e:x", "Invalid Name"}, {"a*", "Invalid Name"}, {"", ""}};
+    const std::pair<const char*, const char*> refused[] = {{"grass", "Terrain Already Exists"},
+                                                           {"..\\x", "Invalid Name"},
+                                                           {"a.b", "Invalid Name"},
+                                                           {"e:x", "Invalid Name"},
+                                                           {"a*", "Invalid Name"},
+                                                           {"", ""}};
     for (const auto& [name, message] : refused) {
         command(kCreate, name);
         EXPECT_EQ(takeMessage(), message) << name;
@@ -90,7 +93,8 @@ TEST_F(TerrainEditor, CopyTakesASetFromAnotherGameFolder) {
     clickButton(common::ids::picker::kThirdButton);
     snapshot("terrain-directory");
     const std::vector<std::string> folders = listEntries(common::ids::directory::kFolders);
-    doubleClickListRow(common::ids::directory::kFolders, std::ranges::find(folders, "AWAY") - folders.begin());
+    doubleClickListRow(common::ids::directory::kFolders,
+                       std::ranges::find(folders, "AWAY") - folders.begin());
     clickButton(ids::kOk);
     EXPECT_EQ(shownText(common::ids::picker::kSubtitle), "C:\\AWAY\\");
     pick("DUNES");
@@ -128,10 +132,12 @@ TEST_F(TerrainEditor, ASaveIsAllOrNothing) {
     EXPECT_EQ(takeMessage(), "Terrain Not Saved");
     writeFile("QKTDATA\\ICEWORLD.TER", work.at("ICEWORLD.TER"));
 
-    const int failures = failEachWrite([&] { clickButton(kSave); }, [&] {
-        EXPECT_EQ(takeMessage(), "Terrain Not Saved");
-        EXPECT_THAT(changesFrom(set, "TERRAIN\\ICEWORLD"), IsEmpty());
-    });
+    const int failures =
+        failEachWrite([&] { clickButton(kSave); },
+                      [&] {
+                          EXPECT_EQ(takeMessage(), "Terrain Not Saved");
+                          EXPECT_THAT(changesFrom(set, "TERRAIN\\ICEWORLD"), IsEmpty());
+                      });
     EXPECT_GE(failures, std::ssize(work));
     EXPECT_EQ(dialogId(), 0);
     EXPECT_THAT(changesFrom(work, "TERRAIN\\ICEWORLD"), IsEmpty());

@@ -41,7 +41,8 @@ void addKinds(Form& form, Rect panel) {
     form.group({left, panel.y + 272}, width, "Chance");
     form.scrollBar(kChanceBar, {left, panel.y + 294, 297, kScrollBarWidth});
     form.text(kChance, {left + 306, panel.y + 294, 46, kCellSide}, Style::Value);
-    addHints(form, {left, panel.y + 316}, width, {"A percentage that is stored with the library for the game."});
+    addHints(form, {left, panel.y + 316}, width,
+             {"A percentage that is stored with the library for the game."});
 }
 
 // A block with its four edges drawn apart.
@@ -55,13 +56,15 @@ void paintBlockDiagram(Form& form, Point at) {
         constexpr int kColours[] = {kGreen[8], kWater[3], kGreen[3], kBrown[8], kGrey[7]};
         return kColours[std::string_view(".~whM").find(cell)];
     };
-    const auto shift = [](int index, int count) { return index == 0 ? 0 : index == count - 1 ? 2 : 1; };
+    const auto shift = [](int index, int count) {
+        return index == 0 ? 0 : index == count - 1 ? 2 : 1;
+    };
     for (int row = 0; row < kBlockRows; ++row) {
         for (int column = 0; column < kBlockColumns; ++column) {
             const int down = shift(row, kBlockRows);
             const int across = down == 1 ? shift(column, kBlockColumns) : 1;
-            const Rect cell{at.x + column * kPitch + across * kApart, at.y + row * kPitch + down * kApart,
-                            kPitch + 1, kPitch + 1};
+            const Rect cell{at.x + column * kPitch + across * kApart,
+                            at.y + row * kPitch + down * kApart, kPitch + 1, kPitch + 1};
             form.canvas().fill(cell, colourOf(kRows[row][column]));
             form.canvas().frame(cell, kBlack);
         }
@@ -84,7 +87,8 @@ void addLibrary(Form& form, Rect panel) {
     form.button(kBlocks, {left, panel.y + 218, width, kButtonHeight}, "Blocks");
     form.button(kHorizontal, {left, panel.y + 246, width, kButtonHeight}, "Horizontal Edges");
     form.button(kVertical, {left, panel.y + 274, width, kButtonHeight}, "Vertical Edges");
-    form.text(kCounts, {panel.x + 2, panel.y + 310, panel.w - 4, 16}, Style::SmallValue, kAlignCentre);
+    form.text(kCounts, {panel.x + 2, panel.y + 310, panel.w - 4, 16}, Style::SmallValue,
+              kAlignCentre);
 }
 
 void addMainScreen(Resources& resources) {
@@ -128,7 +132,8 @@ void addPaints(Form& form, Rect column) {
         form.canvas().frame(plate, kGrey[0]);
         form.drawnImage(kSwatches[kind], {plate.x + 2, y + 2, kCellSide, kCellSide});
         const Rect room{plate.x + 23, y + 3, kKindNameWidth, 14};
-        form.layout().addVariable({.id = kKindNames[kind], .x = room.x, .y = room.y, .font = common::kTextFont}, room);
+        form.layout().addVariable(
+            {.id = kKindNames[kind], .x = room.x, .y = room.y, .font = common::kTextFont}, room);
     }
 }
 
@@ -150,7 +155,8 @@ void addSides(Form& form, Point at, int width) {
     for (int i = 0; const std::string_view side : {"Top", "Bottom", "Left", "Right"}) {
         const Rect button{at.x + i / 2 * (width / 2 + 4), at.y + 20 + i % 2 * 24, 54, kRowHeight};
         form.button(kSideButtons[i], button, side);
-        form.text(kSideNames[i++], {button.right() + 7, button.y, kSideNameWidth, kRowHeight}, Style::Value);
+        form.text(kSideNames[i++], {button.right() + 7, button.y, kSideNameWidth, kRowHeight},
+                  Style::Value);
     }
 }
 
@@ -168,10 +174,13 @@ void addEditor(Resources& resources, Table table, std::string_view title) {
     addPaints(form, {218, kBodyTop - 4, 184, 0});
     addEntryList(form, {416, kBodyTop - 4, 168, 0}, blocks);
     if (blocks) addSides(form, {kMargin, 256}, 382);
-    addHints(form, {kMargin, form.answersTop()}, 460,
-             {"Click or drag over the cells to paint. Double-click a name in the list to edit that entry.",
-              blocks ? "An edge is copied into the block when you choose it."
-                     : "Blocks that have this edge keep their cells until you choose it for them again."});
+    addHints(
+        form, {kMargin, form.answersTop()}, 460,
+        {"Click or drag over the cells to paint. Double-click a name in the list to edit that "
+         "entry.",
+         blocks
+             ? "An edge is copied into the block when you choose it."
+             : "Blocks that have this edge keep their cells until you choose it for them again."});
     form.answers({{kClose, "Close", kKeyEscape}});
     form.finish();
 }

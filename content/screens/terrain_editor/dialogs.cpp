@@ -60,7 +60,8 @@ void addBackdrop(Form& form, int left) {
     form.label(preview, "No backdrop", Style::Small, kAlignCentre);
     form.drawnImage(kPreview, preview);
     addHints(form, {left, 171}, preview.w, {"It shows wherever the map has color 0."});
-    addPair(form, {left - 1, 188, 66, kRowHeight}, {kBackdropOn, "Picture"}, {kBackdropOff, "None"});
+    addPair(form, {left - 1, 188, 66, kRowHeight}, {kBackdropOn, "Picture"},
+            {kBackdropOff, "None"});
     form.button(kImportBackdrop, {preview.right() - 70, 188, 72, kRowHeight}, "Import");
 }
 
@@ -91,7 +92,8 @@ void addSlots(Form& form) {
 void addPaletteAndPattern(Form& form) {
     using namespace ids::scheme;
     const Rect chart = ids::bitmaps::kPalette;
-    const Rect palette{kPaletteArea.x - kPaletteInset, kPaletteArea.y - kPaletteInset, chart.w, chart.h};
+    const Rect palette{kPaletteArea.x - kPaletteInset, kPaletteArea.y - kPaletteInset, chart.w,
+                       chart.h};
     form.group({252, kBodyTop}, 98, "Palette");
     addHints(form, {252, 65}, 100, {"Click to change the", "selected color."});
     form.well(palette);
@@ -102,14 +104,16 @@ void addPaletteAndPattern(Form& form) {
     form.group({pattern.x, kBodyTop}, pattern.w, "Pattern");
     form.drawnImage(kPatternImage, pattern);
     form.pad(kPatternPad, kPatternArea);
-    addHints(form, {pattern.x, pattern.bottom() + 4}, pattern.w + 10, {"Paint with the first four colors."});
+    addHints(form, {pattern.x, pattern.bottom() + 4}, pattern.w + 10,
+             {"Paint with the first four colors."});
 }
 
 void addTypes(Form& form, int top) {
     using namespace ids::scheme;
     form.group({kMargin, top}, 324, "Type");
     for (int type = 0; type < common::kSchemeTypeCount; ++type) {
-        form.button(kTypeButtons[type], {kMargin + type % 3 * 109, top + 20 + type / 3 * 25, 106, 22},
+        form.button(kTypeButtons[type],
+                    {kMargin + type % 3 * 109, top + 20 + type / 3 * 25, 106, 22},
                     terrain::kTypeNames[type]);
     }
 
@@ -143,16 +147,20 @@ void addNames(Resources& resources) {
         addTileSample(form, {kMargin, y - 2, 24, 24}, sampleOfItem(item));
         form.label({kMargin + 29, y, 36, kRowHeight}, kItems[item], Style::Small);
         form.button(kNameButtons[item], {kNameLeft, y, kEditWidth, kRowHeight}, "Edit");
-        form.text(kNames[item], {kNameLeft + kEditWidth + 6, y, kNameWidth, kRowHeight}, Style::Value);
-        form.button(kDescriptionButtons[item], {kDescriptionLeft, y, kEditWidth, kRowHeight}, "Edit");
-        form.text(kDescriptions[item], {kDescriptionLeft + kEditWidth + 6, y, kDescriptionWidth, kRowHeight});
+        form.text(kNames[item], {kNameLeft + kEditWidth + 6, y, kNameWidth, kRowHeight},
+                  Style::Value);
+        form.button(kDescriptionButtons[item], {kDescriptionLeft, y, kEditWidth, kRowHeight},
+                    "Edit");
+        form.text(kDescriptions[item],
+                  {kDescriptionLeft + kEditWidth + 6, y, kDescriptionWidth, kRowHeight});
     }
     form.okCancel(kOk, kCancel);
     form.finish();
 }
 
 void addSettings(Resources& resources) {
-    Form form(resources, {.id = ids::settings::kDialog, .width = 520, .height = 398, .at = Point{60, 60}});
+    Form form(resources,
+              {.id = ids::settings::kDialog, .width = 520, .height = 398, .at = Point{60, 60}});
     form.title("Terrain Settings");
     addSetNames(form, 236);
     addBackdrop(form, 276);
@@ -183,7 +191,8 @@ void addStrategicColours(Resources& resources) {
         }
     }
     form.label({kMargin, form.answersTop(), 360, kButtonHeight},
-               "A checkered swatch is color 0, which lets the backdrop show through.", Style::Small);
+               "A checkered swatch is color 0, which lets the backdrop show through.",
+               Style::Small);
     form.okCancel(kOk, kCancel);
     form.finish();
 }

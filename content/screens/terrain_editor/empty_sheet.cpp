@@ -24,8 +24,10 @@ constexpr Note kNotes[] = {
     {9, 2, {"< Water, ruins, temple", "and the mark of a port.", "Below: two rows of shore"}},
     {14, 2, {"< Roads,", "down to", "the foot"}},
     {6, 5, {"< Deep woods and lone copses.", "Below: two rows of the woods' edges"}},
-    {6, 8, {"< Hills and mountains, whole and lone.", "Below: a row of the hills' edges,",
-            "and one of the mountains'"}},
+    {6,
+     8,
+     {"< Hills and mountains, whole and lone.", "Below: a row of the hills' edges,",
+      "and one of the mountains'"}},
 };
 
 void addCell(Canvas& sheet, Rect area) {
@@ -52,8 +54,10 @@ Canvas emptySheet() {
     }
     Point at{4, kSheetRows * kSheetPitch + 3};
     for (const std::string_view line :
-         {"Paint inside the frames only. Save as a 256-color PCX file of 640 x 480, and keep the order of the palette.",
-          "Color 0, the black around the roads, is transparent. City tiles are not here: they are made from the default city set."}) {
+         {"Paint inside the frames only. Save as a 256-color PCX file of 640 x 480, and keep the "
+          "order of the palette.",
+          "Color 0, the black around the roads, is transparent. City tiles are not here: they are "
+          "made from the default city set."}) {
         font.draw(sheet, at, line, kGrey[13]);
         at.y += kLineHeight;
     }

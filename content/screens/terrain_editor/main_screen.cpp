@@ -42,8 +42,8 @@ void addPreview(Form& form) {
     form.label({notice.x, notice.y + 29, notice.w, 14}, "Choose Create or Load to begin.",
                Style::Small, kAlignCentre);
 
-    const Rect note = Rect::fromCorners(preview.x, preview.bottom() + 13, preview.right(),
-                                        kEditorBody.bottom());
+    const Rect note =
+        Rect::fromCorners(preview.x, preview.bottom() + 13, preview.right(), kEditorBody.bottom());
     form.panel(note);
     addHints(form, note.origin() + Point{10, 4}, note.w - 20,
              {"To repaint the tiles, export them, edit the sheet in",
@@ -51,7 +51,8 @@ void addPreview(Form& form) {
 }
 
 void addCommands(Form& form) {
-    const Rect panel = Rect::fromCorners(312, kEditorBody.y, kEditorBody.right(), kEditorBody.bottom());
+    const Rect panel =
+        Rect::fromCorners(312, kEditorBody.y, kEditorBody.right(), kEditorBody.bottom());
     Rect row{panel.x + 12, panel.y + 3, panel.w - 24, kButtonHeight};
     const auto group = [&](std::string_view caption) {
         form.group({row.x, row.y + 5}, row.w, caption);

@@ -49,17 +49,22 @@ void addBitmaps(Resources& resources) {
     using common::kStripWidth, common::kTileSize, ids::kPathWork;
     resources.addPicture(kOwn, ownGraphics());
     for (int i = 0; i < kTileStrips.count; ++i) {
-        resources.addFilePicture(kTileStrips[i], strf("SCEN%02d", i), kPathWork, kStripWidth, kTileSize);
+        resources.addFilePicture(kTileStrips[i], strf("SCEN%02d", i), kPathWork, kStripWidth,
+                                 kTileSize);
     }
     for (int i = 0; i < kRoadStrips.count; ++i) {
-        resources.addFilePicture(kRoadStrips[i], strf("ROAD%d", i), kPathWork, kStripWidth, kTileSize);
+        resources.addFilePicture(kRoadStrips[i], strf("ROAD%d", i), kPathWork, kStripWidth,
+                                 kTileSize);
     }
-    resources.addFilePicture(kCityBack, "CITYBACK", kPathWork, common::kCityBackWidth, common::kCityBackHeight);
+    resources.addFilePicture(kCityBack, "CITYBACK", kPathWork, common::kCityBackWidth,
+                             common::kCityBackHeight);
     for (int i = 0; i < kBackdrop.count; ++i) {
-        resources.addFilePicture(kBackdrop[i], strf("BG%d", i), kPathWork, common::kOverviewWidth, common::kOverviewBands[i].height);
+        resources.addFilePicture(kBackdrop[i], strf("BG%d", i), kPathWork, common::kOverviewWidth,
+                                 common::kOverviewBands[i].height);
     }
     for (int i = 0; i < kCitySheets.count; ++i) {
-        resources.addFilePicture(kCitySheets[i], kNoPictureName, ids::kPathCitySet, kStripWidth, 2 * kTileSize);
+        resources.addFilePicture(kCitySheets[i], kNoPictureName, ids::kPathCitySet, kStripWidth,
+                                 2 * kTileSize);
     }
 }
 

@@ -34,30 +34,45 @@ struct BlockPlan {
 
 // The ten inner rows of six cells, with a blank behind each.
 constexpr BlockPlan kBlocks[] = {
-    {"Island", {kSea, kSea, kSea, kSea},
+    {"Island",
+     {kSea, kSea, kSea, kSea},
      "~~~~~~ ~~..~~ ~..w.~ ~.ww.. ..wh.. ..hh.~ ~.h..~ ~....~ ~~..~~ ~~~~~~"},
-    {"Heartland", {kLand, kLand, kLand, kLand},
+    {"Heartland",
+     {kLand, kLand, kLand, kLand},
      "...... .ww... .www.. ..w... ...... ....h. ...hh. .,..h. .,,... ......"},
-    {"Mountain pass", {kLand, kLand, kLand, kLand},
+    {"Mountain pass",
+     {kLand, kLand, kLand, kLand},
      "...... hh..h. Mh.hMh Mh.hMh Mh.hMM hh.hMh h..hhh ...... .h..w. ......"},
-    {"Deep forest", {kForest, kForest, kForest, kForest},
+    {"Deep forest",
+     {kForest, kForest, kForest, kForest},
      ".wwww. .wwww. wwwwww www.ww ww...w ww..ww wwwwww wwwwww .wwww. .wwww."},
-    {"Forest's end", {kForest, kLand, kLand, kLand},
+    {"Forest's end",
+     {kForest, kLand, kLand, kLand},
      ".wwww. .wwww. wwww.. .ww... ..w.w. ...... ...~~. ..,~~. ...,.. ......"},
-    {"Isthmus", {kNeck, kNeck, kSea, kSea},
+    {"Isthmus",
+     {kNeck, kNeck, kSea, kSea},
      "~~..~~ ~...~~ ~..w.~ ~~.w.~ ~~...~ ~~..~~ ~...~~ ~.h..~ ~....~ ~~..~~"},
-    {"Causeway", {kSea, kSea, kNeck, kNeck},
+    {"Causeway",
+     {kSea, kSea, kNeck, kNeck},
      "~~~~~~ ~~~~~~ ~..~~~ ....~. ..,... ..,,.. .~.... ~~~..~ ~~~~~~ ~~~~~~"},
-    {"North cape", {kSea, kLand, kSea, kSea},
+    {"North cape",
+     {kSea, kLand, kSea, kSea},
      "~~~~~~ ~~~~~~ ~~.~~~ ~..~~~ ~.h.~~ ~.hh.~ ~..h.~ ..w... .ww... ......"},
-    {"South cape", {kLand, kSea, kSea, kSea},
+    {"South cape",
+     {kLand, kSea, kSea, kSea},
      "...... ...ww. ....w. ~.h..~ ~.hh.~ ~~...~ ~~~..~ ~~~.~~ ~~~~~~ ~~~~~~"},
-    {"Lakeland", {kLand, kLand, kNeck, kNeck},
-     "...... ....w. ..~~w. .~~~.. .~~~.. ..~~,. ...,,. .w.... .ww... ......", Climate::kMild},
-    {"Glacier", {kLand, kLand, kNeck, kNeck},
-     "...... .hhhh. .hMMh. hMMMMh hMMMMh .hMMh. .hhhh. ..~~.. ...~.. ......", Climate::kFrozen},
-    {"Great bog", {kLand, kLand, kNeck, kNeck},
-     "..,... .,,,,. .,~,,. ,,~~,, ,,,~,, .,,,,. .,~,,. .,,,.. ..,... ......", Climate::kSodden},
+    {"Lakeland",
+     {kLand, kLand, kNeck, kNeck},
+     "...... ....w. ..~~w. .~~~.. .~~~.. ..~~,. ...,,. .w.... .ww... ......",
+     Climate::kMild},
+    {"Glacier",
+     {kLand, kLand, kNeck, kNeck},
+     "...... .hhhh. .hMMh. hMMMMh hMMMMh .hMMh. .hhhh. ..~~.. ...~.. ......",
+     Climate::kFrozen},
+    {"Great bog",
+     {kLand, kLand, kNeck, kNeck},
+     "..,... .,,,,. .,~,,. ,,~~,, ,,,~,, .,,,,. .,~,,. .,,,.. ..,... ......",
+     Climate::kSodden},
 };
 
 int addPainted(GEO& geo, Table table, std::string_view name, std::string_view cells) {
@@ -93,7 +108,8 @@ GEO geomorphLibrary(const Land& land) {
     for (const BlockPlan& plan : kBlocks) {
         if (plan.only && plan.only != land.climate) continue;
         const int block = addPainted(geo, Table::Blocks, plan.name, plan.inside);
-        for (const Side side : kSides) bindEdge(geo, block, side, plan.edges[static_cast<int>(side)]);
+        for (const Side side : kSides)
+            bindEdge(geo, block, side, plan.edges[static_cast<int>(side)]);
     }
     return geo;
 }
