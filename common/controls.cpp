@@ -18,6 +18,10 @@ void enableButtons(IdRange ids) {
 
 void allowButton(int id, bool allowed) { xSetButton(id, allowed ? kButtonUp : kButtonDisabled); }
 
+void showOption(int id, bool chosen, bool allowed) {
+    chosen ? xSetButton(id, kButtonChosen) : allowButton(id, allowed);
+}
+
 void showChosenButton(IdRange ids, int chosenId) {
     for (int i = 0; i < ids.count; ++i) {
         xSetButton(ids[i], ids[i] == chosenId ? kButtonChosen : kButtonUp);

@@ -17,6 +17,9 @@ void enableButtons(IdRange ids);
 // Up when allowed, else disabled.
 void allowButton(int id, bool allowed);
 
+// Chosen, or else as `allowButton` has it.
+void showOption(int id, bool chosen, bool allowed);
+
 // Shows one button of a row as chosen and the others up.
 void showChosenButton(IdRange ids, int chosenId);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "scenario_builder/model/records.h"
+#include "scenario_builder/model/picture.h"
 
 namespace content {
 
@@ -24,6 +25,6 @@ constexpr std::string_view kSideNames[kSideCount] = {
 };
 
 // In the game's palette. The last is the neutral side's.
-constexpr int kSideColours[kSideCount + 1] = {255, 60, 57, 53, 71, 21, 9, 1, 38};
+using builder::kSideColours;
 
 }  // namespace content

@@ -3,6 +3,9 @@
 #include "library/core/events.h"
 #include "scenario_builder/dialogs/about.h"
 #include "scenario_builder/dialogs/description.h"
+#include "scenario_builder/dialogs/army_editor.h"
+#include "scenario_builder/dialogs/army_picture.h"
+#include "scenario_builder/dialogs/city_picture.h"
 #include "scenario_builder/dialogs/fill_map.h"
 #include "scenario_builder/dialogs/hero_editor.h"
 #include "scenario_builder/dialogs/item_editor.h"
@@ -52,8 +55,13 @@ constexpr Action kActions[] = {
     {Command::UnnamedRuins, [] { randomRuinsCommand(Sites::Unnamed); }},
     {Command::AllSigns, [] { randomSignsCommand(Sites::All); }},
     {Command::UnnamedSigns, [] { randomSignsCommand(Sites::Unnamed); }},
+    {Command::CreateArmySet, createArmySetCommand},
+    {Command::EditArmySet, editArmySet},
+    {Command::EditBoat, editBoatPicture},
     {Command::EditArmySetName, editLongArmySetName},
     {Command::UseArmySet, useArmySet},
+    {Command::CreateCitySet, createCitySetCommand},
+    {Command::EditCitySet, editCitySet},
     {Command::EditCitySetName, editLongCitySetName},
     {Command::UseCitySet, useCitySet},
     {Command::UseShieldSet, useShieldSet},

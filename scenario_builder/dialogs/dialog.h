@@ -11,6 +11,7 @@ using common::enableButtons;
 using common::IdRange;
 using common::setTexts;
 using common::showChoice;
+using common::showOption;
 using common::showSwitch;
 using common::takeChoice;
 

@@ -6,6 +6,7 @@
 #include "scenario_builder/dialogs/boxes.h"
 #include "scenario_builder/dialogs/list_picker.h"
 #include "scenario_builder/files/scenario_files.h"
+#include "scenario_builder/files/set_files.h"
 #include "scenario_builder/files/sets.h"
 #include "scenario_builder/view/main_screen.h"
 
@@ -45,19 +46,16 @@ void useSet(SetKind kind) {
     });
 }
 
+void reportDamaged(std::string_view outcome, std::string_view path) {
+    messageBox(outcome, strf("%s is missing or damaged.", upperCase(path)));
+}
+
 void editLongName(SetKind kind, std::string_view what) {
     using LongName = decltype(SET_INFO::longname);
     const std::string word = wordFor(kind);
     const std::string& set = boundSetName(kind);
-    if (set.empty()) {
-        return messageBox(strf("No %s set is defined.", word), "Create a new one first!");
-    }
-    if (checkScenarioLocked(what)) return;
+    if (!requireSetDefined(kind) || checkScenarioLocked(what) || !requireSetInstalled(kind)) return;
     const std::string path = longNamePath(kind, set);
-    if (!xFileExists(path)) {
-        return messageBox(strf("The %s set is not installed on your hard disk.", word),
-                          "It must be installed before you can edit it.");
-    }
     std::string name = LongName(longSetName(kind, set)).str();
     if (!askString(strf("Edit Long %s Set Name", capitalised(word)), "Type the long name for the",
                    strf("%s set (up to 19 letters)", word), name, true, LongName::kMaxLength)) {
@@ -71,7 +69,41 @@ void editLongName(SetKind kind, std::string_view what) {
     refreshInfoPanel();
 }
 
+void createSet(SetKind kind, std::string_view typed) {
+    constexpr std::string_view kRefusal = "It cannot be created!";
+    const std::string word = wordFor(kind);
+    const std::string set = setIdentifier(typed);
+    if (set.empty()) {
+        return messageBox(strf("Illegal %s Set Identifier", capitalised(word)), kRefusal);
+    }
+    if (isSetUsable(kind, set)) {
+        return messageBox(strf("That %s Set already exists", capitalised(word)), kRefusal);
+    }
+    const std::string failure = strf("The %s set has not been created!", word);
+    if (kind == SetKind::Army && gArmySetName.empty()) {
+        std::puts("CreateArmySet: no army set to copy.");
+        return messageBox(failure, "There is no army set to copy.");
+    }
+    if (const FailedFile missing = missingSetSource(kind)) return reportDamaged(failure, *missing);
+    showBusyPointer();
+    if (const FailedFile file = makeSetFiles(kind, set)) return reportUnwritten(failure, *file);
+    remakeSetList(kind);
+    messageBox(strf("The %s set \"%s\" has been created!", word, set));
+}
+
+void createSetCommand(SetKind kind) {
+    const std::string word = wordFor(kind);
+    std::string typed;
+    if (askString(strf("Create %s Set", capitalised(word)), "Type the name of the new " + word,
+                  "set to create (up to 7 letters)", typed, true, kMaxSetIdentifier)) {
+        createSet(kind, typed);
+    }
+}
+
 }  // namespace
+
+void createArmySetCommand() { createSetCommand(SetKind::Army); }
+void createCitySetCommand() { createSetCommand(SetKind::City); }
 
 void useArmySet() { useSet(SetKind::Army); }
 void useCitySet() { useSet(SetKind::City); }
@@ -79,6 +111,25 @@ void useShieldSet() { useSet(SetKind::Shield); }
 
 void editLongArmySetName() { editLongName(SetKind::Army, "armies"); }
 void editLongCitySetName() { editLongName(SetKind::City, "cities"); }
+
+bool requireSetDefined(SetKind kind) {
+    if (!boundSetName(kind).empty()) return true;
+    messageBox(strf("No %s set is defined.", wordFor(kind)), "Create a new one first!");
+    return false;
+}
+
+bool requireSetInstalled(SetKind kind) {
+    if (xFileExists(longNamePath(kind, boundSetName(kind)))) return true;
+    messageBox(strf("The %s set is not installed on your hard disk.", wordFor(kind)),
+               "It must be installed before you can edit it.");
+    return false;
+}
+
+bool requireSheets(SetKind kind) {
+    const FailedFile sheet = loadSheets(kind);
+    if (sheet) reportDamaged("The pictures cannot be edited!", *sheet);
+    return !sheet;
+}
 
 bool attachSet(SetKind kind, std::string_view set) {
     const std::string refusal = strf("That %s set cannot be used!", wordFor(kind));

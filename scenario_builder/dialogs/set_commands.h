@@ -1,9 +1,13 @@
-// The commands that give the scenario another set, and a set another long name.
+// The commands that create a set, give the scenario another one, and a set another long name.
 #pragma once
 
 #include "common/sets.h"
 
 namespace builder {
+
+// The new set starts as a copy of the bound one, and takes its place.
+void createArmySetCommand();
+void createCitySetCommand();
 
 void useArmySet();
 void useCitySet();
@@ -11,6 +15,11 @@ void useShieldSet();
 
 void editLongArmySetName();
 void editLongCitySetName();
+
+// Each is false after telling the user why the bound set cannot be edited.
+bool requireSetDefined(common::SetKind kind);
+bool requireSetInstalled(common::SetKind kind);
+bool requireSheets(common::SetKind kind);
 
 // Writes the scenario's name file and binds the set. False, after telling the user and with
 // nothing changed, when the file cannot be written or the set is not whole.

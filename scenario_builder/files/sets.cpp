@@ -18,16 +18,10 @@ using namespace common;
 using namespace ids::bitmap;
 
 constexpr std::string_view kBuiltInTerrains[] = {"grass", "iceworld", "mudflats"};
-constexpr std::string_view kArmyRecordsEnding = ".dat";
 
 // The sets that the picture slots name.
 std::string gLoadedTerrainSetName;
 std::string gLoadedArmySetName;
-
-PathKind pathKindOf(SetKind kind) {
-    constexpr PathKind kKinds[] = {kPathArmy, kPathCity, kPathShield, kPathTerrain};
-    return kKinds[static_cast<int>(kind)];
-}
 
 std::string terrainFile(std::string_view name) { return strf("%s\\%s", gTerrainSetName, name); }
 
@@ -81,6 +75,8 @@ std::string gTerrainSetName = "Grass";
 std::string gArmySetName(kDefaultSet);
 std::string gCitySetName(kDefaultSet);
 std::string gShieldSetName(kDefaultSet);
+bool gArmyDataChanged = false;
+bool gArmyPicturesChanged = false;
 std::string gChooserSetName;
 std::string gCityTilesSetName;
 
@@ -88,6 +84,11 @@ const std::string& boundSetName(SetKind kind) {
     const std::string* const names[] = {&gArmySetName, &gCitySetName, &gShieldSetName,
                                         &gTerrainSetName};
     return *names[static_cast<int>(kind)];
+}
+
+PathKind pathKindOf(SetKind kind) {
+    constexpr PathKind kKinds[] = {kPathArmy, kPathCity, kPathShield, kPathTerrain};
+    return kKinds[static_cast<int>(kind)];
 }
 
 bool isSetUsable(SetKind kind, std::string_view set) {
@@ -112,6 +113,7 @@ void bindArmySet(std::string_view name) {
         xSetBmapName(kFirstArmySheet + sheet, fileOfSet(gArmySetName, armySheetEnding(sheet)));
     }
     loadArmyData();
+    gArmyDataChanged = gArmyPicturesChanged = false;
 }
 
 void bindCitySet(std::string_view name) {
@@ -133,9 +135,9 @@ void loadArmyData() {
     }
 }
 
-bool saveArmyData() {
+bool saveArmyData(std::string_view set) {
     const xFHANDLE file =
-        openKindFile(kPathArmy, fileOfSet(gArmySetName, kArmyRecordsEnding), kOpenCreate);
+        openKindFile(kPathArmy, fileOfSet(set, kArmyRecordsEnding), kOpenCreate);
     if (file < 0) return false;
     xFileWrite(file, bytesOf(gArmies));
     return xFileClose(file);

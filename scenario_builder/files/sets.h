@@ -6,10 +6,13 @@
 
 #include "common/records.h"
 #include "common/sets.h"
+#include "scenario_builder/files/path_kinds.h"
 
 namespace builder {
 
 constexpr std::string_view kDefaultSet = "Valdren";  // of armies, cities and shields
+
+constexpr std::string_view kArmyRecordsEnding = ".dat";
 
 // Folder names.
 extern std::string gTerrainSetName;
@@ -18,11 +21,17 @@ extern std::string gCitySetName;
 extern std::string gShieldSetName;
 const std::string& boundSetName(common::SetKind kind);
 
+// Whether the bound army set has records or pictures in memory that are yet to be written.
+extern bool gArmyDataChanged;
+extern bool gArmyPicturesChanged;
+
 // The army set whose pictures the army type chooser shows.
 extern std::string gChooserSetName;
 
 // The city set whose pictures the city tiles hold. Clear it to have them composed again.
 extern std::string gCityTilesSetName;
+
+PathKind pathKindOf(common::SetKind kind);
 
 // Whether a set has, here or on the CD, the file by which binding knows it.
 bool isSetUsable(common::SetKind kind, std::string_view set);
@@ -35,10 +44,10 @@ void loadScenarioSets();
 void bindArmySet(std::string_view name);
 void bindCitySet(std::string_view name);
 
-// Between `gArmies` and the bound army set's file. Records that the file lacks are blank, and
+// `gArmies` from the bound set's file, and to a set's. Records that the file lacks are blank, and
 // every type that is read lies on the sheets.
 void loadArmyData();
-[[nodiscard]] bool saveArmyData();
+[[nodiscard]] bool saveArmyData(std::string_view set);
 
 // The ending of an army sheet's name, without the extension: "0" to "8", then "s".
 std::string armySheetEnding(int sheet);

@@ -28,6 +28,11 @@ constexpr int kFirstCitySheet = 85;  // the sides' cities; the last begins with 
 constexpr int kNeutralCitySheet = 87;
 constexpr int kCitySheetCount = 3;
 
+constexpr int kSheetPalette = 3;  // which is written into the sheets' files
+
+constexpr int kFirstWorkBitmap = 93;  // an army picture's variants; the next, the heroine's
+constexpr int kCityPreview = 95;
+
 // --- In `kCells` ---
 
 constexpr Rect kRuinMarker{0, 30, 12, 10};
@@ -44,5 +49,9 @@ constexpr Rect kEmptyBackgroundCell{471, 0, 32, 30};
 // --- In `kGridCells` ---
 
 constexpr Rect gridCell(bool chosen) { return {450, chosen ? 30 : 0, 32, 30}; }
+
+// The faces of the city picture editor's buttons, on which it lays the shields in use.
+constexpr int kFaceCount = 4;
+constexpr Rect shieldFace(int side, int face) { return {138 + 13 * side, 15 + 15 * face, 13, 15}; }
 
 }  // namespace builder::ids::bitmap

@@ -1,5 +1,6 @@
 #include "scenario_builder/model/sketch.h"
 
+#include "scenario_builder/model/flood_fill.h"
 #include "scenario_builder/model/painting.h"
 #include "scenario_builder/model/slots.h"
 
@@ -38,17 +39,7 @@ Rect paintSketch(Sketch& sketch, int x, int y, Tool tool, int reach) {
 }
 
 void fillSketch(Sketch& sketch, int x, int y, Tool tool) {
-    const Tool old = sketch.at({x, y});
-    if (old == tool) return;
-    std::vector<Point> waiting{{x, y}};
-    while (!waiting.empty()) {
-        const Point square = waiting.back();
-        waiting.pop_back();
-        if (!kMapRect.contains(square) || sketch.at(square) != old) continue;
-        sketch.at(square) = tool;
-        for (Direction side : {kNorth, kEast, kSouth, kWest})
-            waiting.push_back(square + kSteps[side]);
-    }
+    floodFill(kMapRect, {x, y}, [&](Point square) -> Tool& { return sketch.at(square); }, tool);
 }
 
 void laySketch(const Sketch& sketch) {

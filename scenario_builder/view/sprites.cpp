@@ -82,9 +82,12 @@ void drawUnit(int picture, int side, int bitmap, int x, int y, const std::array<
 void drawGridCell(int type, bool chosen, Point at) {
     constexpr int kChosenSide = 0;
     constexpr int kUnchosenSide = 6;
+    drawGridCell(kFirstArmySheet + (chosen ? kChosenSide : kUnchosenSide), type, chosen, at);
+}
+
+void drawGridCell(int sheet, int type, bool chosen, Point at) {
     layCell(kGridCells, gridCell(chosen), kOnScreen, at);
-    layCell(kFirstArmySheet + (chosen ? kChosenSide : kUnchosenSide), unitCell(type), kOnScreen,
-            at);
+    layCell(sheet, unitCell(type), kOnScreen, at);
 }
 
 }  // namespace builder

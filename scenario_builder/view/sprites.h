@@ -43,7 +43,8 @@ constexpr Rect unitCell(int picture) { return {32 * (picture % 16), 30 * (pictur
 void drawUnit(int picture, int side, int bitmap, int x, int y, const std::array<int, 4>& numbers,
               int background, int layout, bool special);
 
-// An army type in a grid of them, on the screen.
+// An army type in a grid of them, on the screen: of the bound set, or from any sheet.
 void drawGridCell(int type, bool chosen, Point at);
+void drawGridCell(int sheet, int type, bool chosen, Point at);
 
 }  // namespace builder

@@ -111,7 +111,12 @@ Canvas smallCells() {
 }
 
 Canvas gridCells() {
-    Canvas sheet(gridCell(true).right() + 1, gridCell(true).bottom() + 1);
+    Canvas sheet(gridCell(true).right() + 1, shieldFace(0, kFaceCount).y);
+    for (int side = 0; side < kSideCount; ++side) {
+        for (int face = 0; face < kFaceCount; ++face) {
+            sheet.fill(shieldFace(side, face), kShieldGrounds[face]);
+        }
+    }
     for (bool chosen : {false, true}) {
         sheet.draw(niche(gridCell(chosen), chosen), gridCell(chosen).origin());
     }
@@ -131,6 +136,8 @@ void addBitmaps(Resources& resources) {
     resources.addPicture(kCells, smallCells());
     resources.addPicture(kGridCells, gridCells());
     resources.addPicture(kNeutralShields, neutralShieldSheet());
+
+    addPalette(resources, kSheetPalette, gamePalette());
 
     constexpr Rect kStrip{0, 0, kStripWidth, kTileSize};
     const Rect armies = armySheet(kWhite).bounds();

@@ -12,10 +12,12 @@ void makeBuilderResources(const Medium& medium) {
 
     addBitmaps(resources);
     addMainScreen(resources);
+    addArmyEditor(resources);
     addBoxes(resources);
     addFillMap(resources);
     addLists(resources);
     addMapSketch(resources);
+    addPictureEditors(resources);
     addSiteEditors(resources);
     addRowEditors(resources);
     addProperties(resources);

@@ -3,6 +3,7 @@
 #include "content/theme/palette.h"
 #include "content/theme/sides.h"
 #include "platform/base/text.h"
+#include "scenario_builder/model/picture.h"
 
 namespace content {
 namespace {
@@ -111,9 +112,7 @@ ARMYREC recordOf(int type) {
 Canvas extraSheet() {
     const Canvas sheet = armySheet(kWhite);
     return painted(kSheetWidth, kSheetHeight, [&](int x, int y) {
-        const int colour = sheet.get(x, y);
-        if (colour == kTransparent || colour == kBlack) return colour;
-        return (x + y) % 2 == 0 ? kWhite : kTransparent;
+        return derivedExtraColour(sheet.get(x, y), {x, y}, kTransparent);
     });
 }
 
