@@ -4,10 +4,13 @@
 #include "common/catalogues.h"
 #include "library/vexa3.h"
 #include "platform/kit/pcx.h"
+#include "scenario_builder/dialogs/army_picture.h"
+#include "scenario_builder/dialogs/city_picture.h"
 #include "scenario_builder/dialogs/map_commands.h"
 #include "scenario_builder/dialogs/scenario_list.h"
 #include "scenario_builder/files/path_kinds.h"
 #include "scenario_builder/files/scenario_files.h"
+#include "scenario_builder/ids/picture_editors.h"
 #include "scenario_builder/model/painting.h"
 #include "scenario_builder/model/storage.h"
 #include "scenario_builder/view/main_screen.h"
@@ -52,6 +55,30 @@ BENCHMARK_CAPTURE(inTheBuilder, rebuildOverviewColours, rebuildOverviewColours);
 BENCHMARK_CAPTURE(inTheBuilder, writeScenario, [] {
     if (writeScenario()) std::abort();
 })->UseRealTime();
+
+void editBoatInAllVariants() {
+    editBoatPicture();
+    g_eventfn(xMakeEvent(kEventButton, {}, ids::army_picture::kAllVariants));
+}
+
+// The buttons take turns, so that every press changes the pixel and its previews.
+void paintOnePixel(benchmark::State& state, void (*openEditor)(), const PixelItems& items) {
+    constexpr int kRed = 53;
+    const OpenBuilder open;
+    openEditor();
+    const auto press = [](int pad, Rect cell, int button) {
+        g_eventfn(xMakeEvent(kEventPadDown, cell.centre(), pad, button));
+    };
+    press(items.palettePad, items.palette.cell(kRed), kLeftButton);
+    bool left = false;
+    for (auto _ : state) {
+        left = !left;
+        press(items.zoomPad, items.zoom.cell(0), left ? kLeftButton : kRightButton);
+    }
+    xCloseDialog();
+}
+BENCHMARK_CAPTURE(paintOnePixel, army, editBoatInAllVariants, ids::army_picture::kItems);
+BENCHMARK_CAPTURE(paintOnePixel, city, editCitySet, ids::city_picture::kItems);
 
 // Names in the order of their folders are the sort's worst case.
 void rebuildAFullSetCatalogue(benchmark::State& state) {

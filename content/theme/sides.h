@@ -1,8 +1,8 @@
 // The eight sides of Valdren.
 #pragma once
 
-#include "scenario_builder/model/records.h"
 #include "scenario_builder/model/picture.h"
+#include "scenario_builder/model/records.h"
 
 namespace content {
 

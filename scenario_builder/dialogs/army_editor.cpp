@@ -31,7 +31,7 @@ void drawArmyRecord() {
     const std::vector<int> slots = listedArmySlots();
     for (int index = 0; index < std::min<int>(std::ssize(slots), kGrid.count()); ++index) {
         drawGridCell(gArmies[slots[index]].type, slots[index] == l_selected,
-                       kGrid.cell(index).origin());
+                     kGrid.cell(index).origin());
     }
     xLegalButtons();
 }

@@ -2,10 +2,10 @@
 
 #include "library/core/events.h"
 #include "scenario_builder/dialogs/about.h"
-#include "scenario_builder/dialogs/description.h"
 #include "scenario_builder/dialogs/army_editor.h"
 #include "scenario_builder/dialogs/army_picture.h"
 #include "scenario_builder/dialogs/city_picture.h"
+#include "scenario_builder/dialogs/description.h"
 #include "scenario_builder/dialogs/fill_map.h"
 #include "scenario_builder/dialogs/hero_editor.h"
 #include "scenario_builder/dialogs/item_editor.h"

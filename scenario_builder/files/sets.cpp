@@ -136,8 +136,7 @@ void loadArmyData() {
 }
 
 bool saveArmyData(std::string_view set) {
-    const xFHANDLE file =
-        openKindFile(kPathArmy, fileOfSet(set, kArmyRecordsEnding), kOpenCreate);
+    const xFHANDLE file = openKindFile(kPathArmy, fileOfSet(set, kArmyRecordsEnding), kOpenCreate);
     if (file < 0) return false;
     xFileWrite(file, bytesOf(gArmies));
     return xFileClose(file);

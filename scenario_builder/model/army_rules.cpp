@@ -10,7 +10,7 @@ namespace {
 constexpr int kMaxBonus = 3;
 
 struct NumberRule {
-    Int16 ARMYREC::* field;
+    Int16 ARMYREC::*field;
     int least;
     int most;
 };

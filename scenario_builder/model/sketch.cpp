@@ -39,7 +39,8 @@ Rect paintSketch(Sketch& sketch, int x, int y, Tool tool, int reach) {
 }
 
 void fillSketch(Sketch& sketch, int x, int y, Tool tool) {
-    floodFill(kMapRect, {x, y}, [&](Point square) -> Tool& { return sketch.at(square); }, tool);
+    floodFill(
+        kMapRect, {x, y}, [&](Point square) -> Tool& { return sketch.at(square); }, tool);
 }
 
 void laySketch(const Sketch& sketch) {

@@ -1,7 +1,10 @@
 // The scenario builder's main road, through its real window.
 #include <gmock/gmock.h>
 
+#include "platform/base/text.h"
+#include "platform/kit/pcx.h"
 #include "scenario_builder/ids/main_screen.h"
+#include "scenario_builder/ids/picture_editors.h"
 #include "scenario_builder/model/records.h"
 #include "tests/window/desktop.h"
 
@@ -20,6 +23,11 @@ protected:
     void keys(const std::string& names) const { desktop_.run("xdotool key " + names); }
     void enter(const std::string& text) const {
         desktop_.run("xdotool type " + text + " && xdotool key Return");
+    }
+
+    void drag(Point from, Point to) const {
+        desktop_.run(strf("xdotool mousemove %d %d mousedown 1 mousemove %d %d mouseup 1", from.x,
+                          from.y, to.x, to.y));
     }
 
     void quit() {
@@ -66,6 +74,54 @@ TEST_F(BuilderWindow, AMapIsFoundAgainAsItWasLeft) {
     EXPECT_THAT(saved("STRAT0.PCX"), testing::Not(testing::IsEmpty()));
     EXPECT_TRUE(saved("ISLES.SCN") == scenario);
     EXPECT_TRUE(saved("ISLES.MAP") == map);
+}
+
+TEST_F(BuilderWindow, NewSetsKeepWhatIsTypedAndDrawn) {
+    constexpr int kArmiesMenu = 300;
+    constexpr int kCitiesMenu = 354;
+    constexpr int kCreateRow = 45;
+    constexpr int kEditRow = 81;
+    constexpr Point kNameField{160, 136};
+    constexpr Point kPictureButton{288, 136};
+    constexpr int kRed = 53;
+    const auto createAndEdit = [&](int menu) {
+        drag({menu, 8}, {menu, kCreateRow});
+        enter("mine");
+        keys("space");
+        drag({menu, 8}, {menu, kEditRow});
+    };
+    const auto strokeTopRow = [&](Point dialog, const PixelItems& items) {
+        desktop_.click(dialog + items.palette.cell(kRed).centre());
+        drag(dialog + items.zoom.cell(0).centre(),
+             dialog + items.zoom.cell(items.zoom.columns - 1).centre());
+    };
+
+    start();
+    keys("ctrl+n");
+    enter("isles");
+    keys("space space space");
+    createAndEdit(kArmiesMenu);
+    desktop_.click(kNameField);
+    enter("men");
+    desktop_.click(kPictureButton);
+    strokeTopRow({30, 59}, ids::army_picture::kItems);
+    keys("Return Escape Return space");
+    createAndEdit(kCitiesMenu);
+    strokeTopRow({33, 11}, ids::city_picture::kItems);
+    keys("Escape Return");
+    quit();
+
+    const auto file = [&](const std::string& path) {
+        return rig::readHostFile(game_.path() / path);
+    };
+    EXPECT_EQ(recordAt<ARMYREC>(file("ARMY/MINE/MINE.DAT")).value().name.view(), "Spear Levymen");
+    for (const auto& [kind, width] : {std::pair{"ARMY", 32}, std::pair{"CITY", 80}}) {
+        PcxPicture expected = decodePcx(file(strf("%s/VALDREN/VALDREN0.PCX", kind))).value();
+        expected.surface().fill({0, 0, width, 1}, kRed);
+        EXPECT_TRUE(decodePcx(file(strf("%s/MINE/MINE0.PCX", kind))).value().pixels ==
+                    expected.pixels)
+            << kind;
+    }
 }
 
 }  // namespace

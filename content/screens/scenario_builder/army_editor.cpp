@@ -34,7 +34,7 @@ void addTypeItems(Form& form) {
     form.field(kNameField, {72, 63}, 160, decltype(builder::ARMYREC::name)::kMaxLength);
     form.button(kEditPicture, {240, 60, 80, kButtonHeight}, "Picture...");
 
-    constexpr std::string_view kCaptions[] = {"Strength", "Movement", "Turns to make", "Cost",
+    constexpr std::string_view kCaptions[] = {"Strength", "Movement", "Time (turns)", "Cost",
                                               "Build price"};
     form.group({kMargin, 94}, 170, "Numbers");
     for (int number = 0; number < kNumbers.count; ++number) {
@@ -60,8 +60,8 @@ void addKindAndCombat(Form& form) {
 
     form.group({kRight, 82}, kRightWidth, "Combat bonus");
     addOptions(form, kEffectButtons, {{kRight, 98}, 2, 4, kHalf, 18},
-               {"None", "To its strength", "To its stack", "Against the enemy", "Siege",
-                "Cancel hero", "Cancel non-hero", "Fortified"});
+               {"None", "To its strength", "To its stack", "Enemy penalty", "Siege", "Cancel hero",
+                "Cancel non-hero", "Fortified"});
 
     constexpr std::string_view kPlaces[] = {"Cities", "Open", "Woods", "Hills", "All"};
     constexpr int kLabelWidth = 42;

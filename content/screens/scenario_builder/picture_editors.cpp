@@ -15,9 +15,9 @@ constexpr int kShade = 35;
 constexpr int kDimLight = 39;
 constexpr int kLight = 40;
 
-constexpr std::pair<char, int> kLegend[] = {
-    {'#', kBlack},    {'w', kWhite},    {'l', kGrey[12]}, {'g', kGrey[7]},
-    {'y', kGold[13]}, {'r', kFire[6]}, {'b', kWater[8]}, {'s', kBrown[14]}};
+constexpr std::pair<char, int> kLegend[] = {{'#', kBlack},    {'w', kWhite},    {'l', kGrey[12]},
+                                            {'g', kGrey[7]},  {'y', kGold[13]}, {'r', kFire[6]},
+                                            {'b', kWater[8]}, {'s', kBrown[14]}};
 
 // By `DrawingTool`.
 constexpr std::string_view kToolGrids[] = {R"(
