@@ -20,19 +20,9 @@ using ids::bitmap::kChooserSheet;
 
 int l_chosenType = 0;
 
-struct Entry {
-    int type;
-    Rect place;
-};
-
 // In the order of the set that is being edited.
-std::vector<Entry> entries() {
-    std::vector<Entry> found;
-    for (const ARMYREC& army : gArmies) {
-        const int index = static_cast<int>(found.size());
-        if (army.type == kBoatType || army.type == kHeroType || index == kGrid.count()) continue;
-        found.push_back({army.type, kGrid.cell(index)});
-    }
+std::vector<TypeCell> entries() {
+    std::vector<TypeCell> found = troopCells(kGrid);
     int column = 0;
     for (const int type : {kHeroType, kHeroType + 1, kBoatType}) {
         found.push_back({type, kLastRow.cell(column++)});

@@ -119,12 +119,8 @@ void choose(Value& choice, Value value) {
 
 void onPad(const xEVENT& event) {
     if (event.message == kVariantsPad && !l_open.allVariants) {
-        // The area is a little larger than the variants in it.
-        const Point at = event.where - kVariantsArea.origin();
-        const Rect cells = kVariants.area();
-        if (!kWorkArea.contains(at)) return;
-        choose(l_open.variant, *kVariants.indexAt({std::min(at.x, cells.right()),
-                                                   std::min(at.y + 1, cells.bottom())}));
+        const auto variant = kVariants.indexAt(event.where - kVariantsArea.origin());
+        if (variant) choose(l_open.variant, *variant);
     } else if (kHeroPads.contains(event.message) && event.what == kEventPadDown) {
         choose(l_open.picture, kHeroPads.indexOf(event.message));
     }

@@ -42,7 +42,7 @@ FailedFile writeHeroNames() {
     for (const int side : l_changedSides) {
         xFileSave(scenarioPath(heroFileName(side)), textBytes(formatHeroNames(l_heroes[side])));
     }
-    return transaction.commit() ? FailedFile() : transaction.failedPath();
+    return commit(transaction);
 }
 
 void warnOfShortLists() {

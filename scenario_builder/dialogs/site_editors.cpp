@@ -50,22 +50,9 @@ CITYREC& city() { return usedCities()[l_slot]; }
 
 constexpr Fields kCityFields = siteFields<city, gScenario.cityTexts>(city_ids::kFields);
 
-// The army types that a city can be given, each with its cell of the grid.
-std::vector<std::pair<int, Rect>> productionCells() {
-    using namespace city_ids;
-    std::vector<std::pair<int, Rect>> cells;
-    for (const ARMYREC& army : gArmies) {
-        const int n = static_cast<int>(cells.size());
-        if (army.type == kBoatType || army.type == kHeroType || n == kColumns * kRows) continue;
-        cells.emplace_back(
-            army.type, kFirstCell.moved(n % kColumns * kFirstCell.w, n / kColumns * kFirstCell.h));
-    }
-    return cells;
-}
-
 void showCity() {
     xSetStrvf(city_ids::kIncome, "%d gp", city().income);
-    for (const auto& [type, cell] : productionCells()) {
+    for (const auto& [type, cell] : troopCells(ids::city_editor::kGrid)) {
         drawGridCell(type, produces(city(), type), cell.origin());
     }
     showFields(kCityFields);
@@ -74,7 +61,7 @@ void showCity() {
 }
 
 void onProductionClick(Point where) {
-    for (const auto& [type, cell] : productionCells()) {
+    for (const auto& [type, cell] : troopCells(ids::city_editor::kGrid)) {
         if (cell.contains(where)) toggleProduction(city(), type);
     }
     showCity();

@@ -77,7 +77,7 @@ FailedFile finishWriting(xFileTransaction& transaction) {
     writeStrategicMap(transaction);
     write(".scn", bytesOf(gScenario.scn));
     writeScenarioRecord();
-    return transaction.commit() ? FailedFile() : transaction.failedPath();
+    return commit(transaction);
 }
 
 // Each is written once. The old scenario may be a namesake on the CD, and a template already in
@@ -162,6 +162,10 @@ FailedFile writeScenarioFile(std::string_view file, ByteView data) {
 
 Bytes readScenarioFile(std::string_view file) {
     return xFileLoad(scenarioSourcePath(file)).value_or(Bytes());
+}
+
+FailedFile commit(dos::Transaction& transaction) {
+    return transaction.commit() ? FailedFile() : transaction.failedPath();
 }
 
 FailedFile readScenario(std::string_view name) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/records.h"
+#include "platform/dos/files.h"
 
 namespace builder {
 
@@ -44,6 +45,9 @@ std::optional<common::SCENARIO_INFO> findScenarioInfo(std::string_view name);
 // The operations below happen whole or not at all, on disk and in memory. They give the file that
 // stopped them, or nothing when they succeed.
 using FailedFile = std::optional<std::string>;
+
+// Ends the transaction of such an operation.
+[[nodiscard]] FailedFile commit(dos::Transaction& transaction);
 
 [[nodiscard]] FailedFile writeScenarioFile(std::string_view file, ByteView data);
 

@@ -25,10 +25,6 @@ std::string setPath(SetKind kind, std::string_view set, std::string_view ending)
     return std::string(layoutOf(kind).folder) + fileOfSet(set, ending);
 }
 
-FailedFile commit(xFileTransaction& transaction) {
-    return transaction.commit() ? FailedFile() : transaction.failedPath();
-}
-
 void writeSheets(SetKind kind, std::string_view set, xFileTransaction& transaction) {
     xSetPal(kSheetPalette);
     for (int sheet = 0; sheet < sheetsOf(kind).count; ++sheet) {

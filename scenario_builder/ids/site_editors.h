@@ -3,6 +3,7 @@
 
 #include "common/id_range.h"
 #include "platform/base/geometry.h"
+#include "scenario_builder/ids/cell_grid.h"
 
 namespace builder::ids {
 
@@ -19,10 +20,7 @@ constexpr int kIncome = 1;
 enum Button : int { kMoreIncome = 2, kLessIncome, kRandom };
 
 constexpr int kProductionPad = 2;
-constexpr Rect kFirstCell{268, 105, 32, 30};
-constexpr int kColumns = 7;
-constexpr int kRows = 4;
-constexpr Rect kGrid{kFirstCell.x, kFirstCell.y, kColumns* kFirstCell.w, kRows* kFirstCell.h};
+constexpr CellGrid kGrid{{268, 105}, 7, 4, 32, 30};
 }  // namespace city_editor
 
 namespace ruin_editor {

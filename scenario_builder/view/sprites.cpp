@@ -2,7 +2,7 @@
 
 #include "library/graphics/bitmaps.h"
 #include "scenario_builder/ids/bitmaps.h"
-#include "scenario_builder/model/records.h"
+#include "scenario_builder/model/scenario.h"
 
 namespace builder {
 namespace {
@@ -77,6 +77,16 @@ void drawUnit(int picture, int side, int bitmap, int x, int y, const std::array<
         layCell(kCells, empty ? kEmptyBackgroundCell : backgroundCell(background), bitmap, at);
     }
     if (picture >= 0) layCell(sheetOf(side, special), unitCell(picture), bitmap, at);
+}
+
+std::vector<TypeCell> troopCells(const CellGrid& grid) {
+    std::vector<TypeCell> cells;
+    for (const ARMYREC& army : gArmies) {
+        const int index = static_cast<int>(cells.size());
+        if (army.type == kBoatType || army.type == kHeroType || index == grid.count()) continue;
+        cells.push_back({army.type, grid.cell(index)});
+    }
+    return cells;
 }
 
 void drawGridCell(int type, bool chosen, Point at) {

@@ -2,8 +2,9 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
-#include "platform/base/geometry.h"
+#include "scenario_builder/ids/cell_grid.h"
 
 namespace builder {
 
@@ -42,6 +43,14 @@ constexpr Rect unitCell(int picture) { return {32 * (picture % 16), 30 * (pictur
 // Background 0 is none. Only the third number is ever shown. `special` takes the extra sheet.
 void drawUnit(int picture, int side, int bitmap, int x, int y, const std::array<int, 4>& numbers,
               int background, int layout, bool special);
+
+struct TypeCell {
+    int type;
+    Rect cell;
+};
+
+// The bound set's types but the boat and the hero, in their order and as far as a grid holds them.
+std::vector<TypeCell> troopCells(const CellGrid& grid);
 
 // An army type in a grid of them, on the screen: of the bound set, or from any sheet.
 void drawGridCell(int type, bool chosen, Point at);

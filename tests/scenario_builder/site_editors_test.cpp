@@ -94,9 +94,7 @@ TEST_F(SiteEditors, ProductionHoldsFourTypesAndIncomeItsRange) {
     scn.cities[0].income = 98;
     gArmies[1].type = kBoatType;
     inspect({56, 78});
-    const auto clickCell = [&](int n) {
-        click(kFirstCell.moved(n % kColumns * 32, n / kColumns * 30).centre());
-    };
+    const auto clickCell = [&](int n) { click(kGrid.cell(n).centre()); };
     for (const int cell : {27, 0, 2, 1, 3, 4, 2}) clickCell(cell);
     EXPECT_THAT(scn.cities[0].production,
                 ElementsAre(gArmies[0].type, gArmies[2].type, gArmies[4].type, kNoProduction));

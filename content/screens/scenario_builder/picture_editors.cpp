@@ -147,7 +147,7 @@ void addArmyPicture(Resources& resources) {
     form.button(kOneVariant, {284, 44, 81, kButtonHeight}, "One Side");
     form.button(kAllVariants, {368, 44, 81, kButtonHeight}, "All Sides");
     sink(form, kVariantsArea);
-    form.pad(kVariantsPad, kVariantsArea);
+    form.pad(kVariantsPad, kVariants.area().moved(kVariantsArea.x, kVariantsArea.y));
     form.label({284, 229, 172, 13}, "U takes on each side's colour.", Style::Small);
     form.label({284, 242, 172, 13}, "B, or the right button, erases.", Style::Small);
 

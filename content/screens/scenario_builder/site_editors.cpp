@@ -55,11 +55,11 @@ void addCityEditor(Resources& resources) {
     Form form =
         overviewForm(resources, kDialog, kWideColumn, "City", "Click to go to another city");
     addNameAndDescription(form, kFields, decltype(builder::CITYREC::name)::kMaxLength);
-    form.group({kLeft, 86}, kGrid.w, "Production (up to four)");
-    form.well(kGrid);
-    form.pad(kProductionPad, kGrid);
+    form.group({kLeft, 86}, kGrid.area().w, "Production (up to four)");
+    form.well(kGrid.area());
+    form.pad(kProductionPad, kGrid.area());
 
-    constexpr Rect kIncomeArea{kGrid.right() + 13, kGrid.y - 1, 96, 22};
+    constexpr Rect kIncomeArea{kGrid.area().right() + 13, kGrid.origin.y - 1, 96, 22};
     form.group({kIncomeArea.x, 86}, kIncomeArea.w, "Income");
     form.stepper(kLessIncome, kIncome, kMoreIncome, kIncomeArea);
     finishWithRandom(form, kRandom);
