@@ -18,31 +18,59 @@ using namespace common;
 constexpr std::string_view kNoScenario = "No scenario of this name exists!";
 constexpr std::string_view kLocked = "Scenario is locked!";
 
+// A null text is one that the kind has no use for.
+struct SetTexts {
+    const char* useTitle;
+    const char* refusal;
+    const char* announcement;
+    const char* announcementEnd;
+    const char* undefined;
+    const char* notInstalled;
+    const char* nameTitle;
+    const char* namePrompt;
+};
+
+// For any kind but terrain.
+const SetTexts& textsOf(SetKind kind) {
+    static constexpr SetTexts kTexts[] = {
+        {.useTitle = "Use Army Set",
+         .refusal = "No army set can be associated with it!",
+         .announcement = "Using army set \"%s\"",
+         .announcementEnd = "with this scenario!",
+         .undefined = "No army set is defined.",
+         .notInstalled = "The army set is not installed on your hard disk.",
+         .nameTitle = "Edit Long Army Set Name",
+         .namePrompt = "army set (up to 19 letters)"},
+        {.useTitle = "Use City Set",
+         .refusal = "No city set can be associated with it!",
+         .announcement = "Using city set \"%s\" with this scenario!",
+         .undefined = "No city set is defined.",
+         .notInstalled = "The city set is not installed on your hard disk.",
+         .nameTitle = "Edit Long City Set Name",
+         .namePrompt = "city set (up to 19 letters)"},
+        {.useTitle = "Use Shield Set",
+         .announcement = "Using shield set \"%s\" with this scenario!"}};
+    return kTexts[static_cast<int>(kind)];
+}
+
 // "army", as its folder is called.
 std::string wordFor(SetKind kind) {
     const std::string_view folder = layoutOf(kind).folder;
     return std::string(folder.substr(0, folder.size() - 1));
 }
 
-void refuseSet(SetKind kind, std::string_view reason) {
-    if (kind == SetKind::Shield) return messageBox(reason);
-    messageBox(reason, strf("No %s set can be associated with it!", wordFor(kind)));
-}
-
-void announceSet(SetKind kind, const SET_INFO& set) {
-    const std::string text = strf("Using %s set \"%s\"", wordFor(kind), firstLineOf(set.longname));
-    if (kind == SetKind::Army) return messageBox(text, "with this scenario!");
-    messageBox(text + " with this scenario!");
+void tell(std::string_view first, const char* second) {
+    second ? messageBox(first, second) : messageBox(first);
 }
 
 void useSet(SetKind kind) {
-    if (kind != SetKind::City && !isScenarioInstalled()) return refuseSet(kind, kNoScenario);
-    if (isScenarioLocked()) return refuseSet(kind, kLocked);
-    const std::string title = strf("Use %s Set", capitalised(wordFor(kind)));
-    pickSet(kind, boundSetName(kind), title, [kind](const SET_INFO& set) {
+    const SetTexts& texts = textsOf(kind);
+    if (kind != SetKind::City && !isScenarioInstalled()) return tell(kNoScenario, texts.refusal);
+    if (isScenarioLocked()) return tell(kLocked, texts.refusal);
+    pickSet(kind, boundSetName(kind), texts.useTitle, [=](const SET_INFO& set) {
         if (!attachSet(kind, set.filename)) return;
         refreshMainScreen(true, true, true);
-        announceSet(kind, set);
+        tell(strf(texts.announcement, firstLineOf(set.longname)), texts.announcementEnd);
     });
 }
 
@@ -52,13 +80,12 @@ void reportDamaged(std::string_view outcome, std::string_view path) {
 
 void editLongName(SetKind kind, std::string_view what) {
     using LongName = decltype(SET_INFO::longname);
-    const std::string word = wordFor(kind);
     const std::string& set = boundSetName(kind);
     if (!requireSetDefined(kind) || checkScenarioLocked(what) || !requireSetInstalled(kind)) return;
     const std::string path = longNamePath(kind, set);
     std::string name = LongName(longSetName(kind, set)).str();
-    if (!askString(strf("Edit Long %s Set Name", capitalised(word)), "Type the long name for the",
-                   strf("%s set (up to 19 letters)", word), name, true, LongName::kMaxLength)) {
+    if (!askString(textsOf(kind).nameTitle, "Type the long name for the", textsOf(kind).namePrompt,
+                   name, true, LongName::kMaxLength)) {
         return;
     }
     if (!xFileSaveRecord(path, LongName(name))) {
@@ -114,14 +141,13 @@ void editLongCitySetName() { editLongName(SetKind::City, "cities"); }
 
 bool requireSetDefined(SetKind kind) {
     if (!boundSetName(kind).empty()) return true;
-    messageBox(strf("No %s set is defined.", wordFor(kind)), "Create a new one first!");
+    messageBox(textsOf(kind).undefined, "Create a new one first!");
     return false;
 }
 
 bool requireSetInstalled(SetKind kind) {
     if (xFileExists(longNamePath(kind, boundSetName(kind)))) return true;
-    messageBox(strf("The %s set is not installed on your hard disk.", wordFor(kind)),
-               "It must be installed before you can edit it.");
+    messageBox(textsOf(kind).notInstalled, "It must be installed before you can edit it.");
     return false;
 }
 
