@@ -42,7 +42,7 @@ void editorDraw(int id) {
 
 void editorLegal() {
     common::enableButtons({kClose, kEdit, kNew, kCopy});
-    common::enableButtons(kKindButtons);
+    common::showChoice(kKindButtons, l_terr);
     common::enableButtons(kSideButtons);
     common::allowButton(kDelete, l_lb != 0);
     for (int kind = 0; kind < kKindCount; ++kind) {

@@ -54,9 +54,9 @@ void addTileSample(Form& form, Rect area, const Canvas& tile) {
 void addPicker(Resources& resources, int id, bool subtitled, std::string_view thirdButton) {
     using namespace common::ids::picker;
     constexpr int kWidth = kSubtitleWidth + 12;
-    constexpr int kRows = 10;
+    const int rows = thirdButton.empty() ? 10 : 8;
     const int listTop = kBodyTop + (subtitled ? 28 : 0);
-    const int listBottom = listTop + kRows * kListRowHeight + 5;
+    const int listBottom = listTop + rows * kListRowHeight + 5;
     const int foot = thirdButton.empty() ? 54 : 86;
 
     Form form(resources, {.id = id, .width = kWidth + 2 * kMargin, .height = listBottom + foot});
@@ -65,7 +65,7 @@ void addPicker(Resources& resources, int id, bool subtitled, std::string_view th
         form.well({kMargin + 1, kBodyTop, kWidth - 2, 20});
         form.text(kSubtitle, {kMargin + 6, kBodyTop, kSubtitleWidth, 20}, Style::Value);
     }
-    form.list(kList, {kMargin, listTop}, kWidth, kRows);
+    form.list(kList, {kMargin, listTop}, kWidth, rows);
     if (!thirdButton.empty()) {
         form.button(kThirdButton, {kMargin, listBottom + 8, kWidth, kButtonHeight}, thirdButton);
     }

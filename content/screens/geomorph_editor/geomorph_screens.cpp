@@ -20,6 +20,8 @@ constexpr int kRowHeight = 20;
 void addKinds(Form& form, Rect panel) {
     using namespace ids::main_screen;
     constexpr int kTiles[kKindCount] = {9, 39, 55, 71, 93, 13};
+    constexpr std::string_view kRoles[kKindCount] = {"Open land", "Water",     "Woods",
+                                                     "Hills",     "Mountains", "Marsh"};
     const int left = panel.x + 12;
     const int width = panel.w - 24;
     form.panel(panel);
@@ -29,11 +31,12 @@ void addKinds(Form& form, Rect panel) {
     for (int kind = 0; kind < kKindCount; ++kind) {
         const int y = panel.y + 48 + 34 * kind;
         addTileSample(form, {left, y - 7, 30, 30}, grassTile(kTiles[kind]));
-        form.text(kKindNames[kind], {left + 37, y, kKindNameWidth, kCellSide});
+        form.label({left + 37, y - 6, kKindNameWidth, 12}, kRoles[kind], Style::Small);
+        form.text(kKindNames[kind], {left + 37, y + 7, kKindNameWidth, kCellSide});
         form.drawnImage(kSwatches[kind], {left + 156, y, kCellSide, kCellSide});
-        form.scrollBar(kColourBars[kind], {left + 177, y, 120, kScrollBarWidth});
-        form.text(kColourValues[kind], {left + 299, y, 25, kCellSide}, Style::Value, kAlignRight);
-        form.option(kBackgroundButtons[kind], {left + width - 20, y, 20, kCellSide}, "");
+        form.scrollBar(kColourBars[kind], {left + 177, y, 108, kScrollBarWidth});
+        form.text(kColourValues[kind], {left + 291, y, 25, kCellSide}, Style::Value);
+        form.option(kBackgroundButtons[kind], {left + width - 24, y, 20, kCellSide}, "");
     }
     addHints(form, {left, panel.y + 248}, width,
              {"Choosing a background resets the Background block and its two edges."});
@@ -83,7 +86,7 @@ void addLibrary(Form& form, Rect panel) {
     paintBlockDiagram(form, {left, panel.y + 88});
     addHints(form, {left + 90, panel.y + 91}, width - 86,
              {"The game builds", "maps from blocks", "of 8 x 12 cells.", "", "Four edges frame",
-              "each block. Blocks", "that share an edge", "fit together along", "it."});
+              "each block. Blocks", "that share an edge", "fit together."});
     form.button(kBlocks, {left, panel.y + 218, width, kButtonHeight}, "Blocks");
     form.button(kHorizontal, {left, panel.y + 246, width, kButtonHeight}, "Horizontal Edges");
     form.button(kVertical, {left, panel.y + 274, width, kButtonHeight}, "Vertical Edges");

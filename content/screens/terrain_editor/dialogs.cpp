@@ -13,7 +13,7 @@ using ids::kOk;
 using ids::kSwatchSide;
 
 constexpr int kRowHeight = 20;
-constexpr int kRowPitch = 25;
+constexpr int kRowPitch = 27;
 constexpr int kEditWidth = 40;
 
 Canvas sampleOfItem(int item) {
@@ -37,7 +37,7 @@ void addSetNames(Form& form, int width) {
     constexpr int kValueLeft = kMargin + 50;
     const int valueWidth = kMargin + width - kValueLeft;
     form.group({kMargin, kBodyTop}, width, "Names");
-    form.label({kMargin, 66, 50, kFieldHeight}, "This set");
+    form.label({kMargin, 66, 50, kFieldHeight}, "Terrain");
     form.field(kNameField, {kValueLeft, 66}, valueWidth, 19);
     form.label({kMargin, 90, 50, kFieldHeight}, "Flying");
     form.field(kFlightField, {kValueLeft, 90}, valueWidth, 19);
@@ -137,7 +137,7 @@ void addNames(Resources& resources) {
     constexpr int kNameLeft = 88;
     constexpr int kDescriptionLeft = kNameLeft + kEditWidth + kNameWidth + 12;
 
-    Form form(resources, {.id = kDialog, .width = 616, .height = 368});
+    Form form(resources, {.id = kDialog, .width = 616, .height = 388});
     form.title("Terrain Names");
     form.group({kMargin, kBodyTop}, kNameLeft - kMargin - 8, "Item");
     form.group({kNameLeft, kBodyTop}, kDescriptionLeft - kNameLeft - 8, "Name");
@@ -171,16 +171,17 @@ void addSettings(Resources& resources) {
 
 void addStrategicColours(Resources& resources) {
     using namespace ids::strat;
-    constexpr int kButtonLeft = kMargin + kLabelWidth + 6;
+    constexpr int kButtonLeft = kMargin + kLabelWidth + 11;
     constexpr int kSummaryLeft = kButtonLeft + kEditWidth + 10;
 
-    Form form(resources, {.id = kDialog, .width = 602, .height = 372});
+    Form form(resources, {.id = kDialog, .width = 608, .height = 388});
     form.title("Strategic Map Colors");
     for (int index = 0; index < common::kSchemeCount; ++index) {
-        const int y = kBodyTop + 27 * index;
+        const int y = kBodyTop + 2 + 28 * index;
         const bool base = index == common::kRoadScheme;
         form.well({kSummaryLeft - 5, y - 1, kSummaryWidth + 5, kRowHeight + 2});
-        form.text(kLabels[index], {kMargin, y, kLabelWidth, kRowHeight}, Style::Text, kAlignRight);
+        form.text(kLabels[index], {kMargin + 4, y, kLabelWidth, kRowHeight}, Style::Text,
+                  kAlignRight);
         if (base) {
             form.drawnImage(kSummaries[index], {kSummaryLeft + 90, y + 1, kBaseWidth, kSwatchSide});
             form.label({kSummaryLeft, y + 2, 86, kRowHeight}, "Slide to choose", Style::Small);

@@ -45,9 +45,9 @@ void addPreview(Form& form) {
     const Rect note =
         Rect::fromCorners(preview.x, preview.bottom() + 13, preview.right(), kEditorBody.bottom());
     form.panel(note);
-    addHints(form, note.origin() + Point{10, 4}, note.w - 20,
-             {"To repaint the tiles, export them, edit the sheet in",
-              "a paint program that keeps its palette, and import", "it again."});
+    addHints(form, note.origin() + Point{8, 10}, note.w - 12,
+             {"To repaint the tiles, export them, edit the sheet in a paint",
+              "program that keeps its palette, and import it again."});
 }
 
 void addCommands(Form& form) {
@@ -67,7 +67,7 @@ void addCommands(Form& form) {
     group("Terrain sets");
     command(kCreate, "Create", "Start a new set from Grasslands");
     command(kLoad, "Load", "Open a set to work on");
-    command(kCopy, "Copy", "Take over all of another set");
+    command(kCopy, "Copy", "Fill this set from another one");
     command(kDelete, "Delete", "Erase a set at once, for good");
     group("Tiles");
     command(kExport, "Export", "Write all tiles to one PCX sheet", "in the game folder");

@@ -1,5 +1,6 @@
 #include "content/sets/terrain/geomorph_library.h"
 
+#include "content/theme/palette.h"
 #include "content/toolkit/require.h"
 
 namespace content {
@@ -7,10 +8,14 @@ namespace {
 
 using namespace geomorph;
 
+// No land's own marsh stands out from its woods or hills as a single colour.
+constexpr int kMarshColour = kTeal[7];
+
 // In the order of `Kind`.
 constexpr std::string_view kLegend = ".~whM,";
 
-// Both tables have the same edges, behind the background's open sea.
+// Both tables have the same edges, behind the background's open sea. All corners are water,
+// since four blocks meet there.
 enum Edge { kSea, kLand, kNeck, kForest };
 
 struct EdgePlan {
@@ -96,9 +101,13 @@ int addPainted(GEO& geo, Table table, std::string_view name, std::string_view ce
 GEO geomorphLibrary(const Land& land) {
     GEO geo;
     defaultGeomorphs(geo, true);
-    const int colours[kKindCount] = {land.ground.at(land.openLight), land.water.at(0.2),
-                                     land.leaves.at(0.25),           land.overviewHills.at(0.4),
-                                     land.overviewPeaks.at(0.3),     land.mire.at(0.4)};
+    const int colours[kKindCount] = {
+        land.ground.at(land.openLight),
+        land.water.at(0.2),
+        land.leaves.at(0.25),
+        land.overviewHills.at(land.climate == Climate::kSodden ? 1 : 0.4),
+        land.overviewPeaks.at(0.3),
+        kMarshColour};
     std::ranges::copy(colours, geo.header.terrColor);
 
     for (const EdgePlan& edge : kEdges) {
