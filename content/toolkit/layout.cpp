@@ -66,6 +66,10 @@ void Layout::add(const xPRIM& primitive) {
 void Layout::add(const xANIM& animation) {
     const Rect area = cellAt(resources_, animation.cells[0], animation.x, animation.y);
     addItem(view_->anims, view_->numanims, animation, area, "animation");
+    for (const int cell : animation.cells) {
+        requireInside(cellAt(resources_, cell, animation.x, animation.y),
+                      strf("a frame of animation %d", animation.id));
+    }
 }
 
 void Layout::add(const xSBAR& bar) {

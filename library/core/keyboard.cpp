@@ -13,6 +13,7 @@ namespace {
 
 bool l_shortcutsOn = true;
 bool l_fastKeys = false;
+int l_flashEnd = -1;  // the tick in which the last shortcut let its button up
 
 // Leaves fast-key mode for a scope.
 class TypedKeys {
@@ -37,7 +38,9 @@ void post(xEVENTTYPE what, int message) {
 void flashButton(int id) {
     const int state = g_view.buttons[xGetButtonIndex(id)].state;
     xRefreshSingleButton(id, kButtonDown);
-    xWait(1);
+    // A held key repeats faster than the clock ticks, and must not pile up behind the waits.
+    if (l_flashEnd != xGetTimer() || !host::inputWaiting()) xWait(1);
+    l_flashEnd = xGetTimer();
     xRefreshSingleButton(id, state);
 }
 

@@ -28,9 +28,6 @@ constexpr int kType386 = 3;
 constexpr int kUsualClocks[] = {16, 20, 25, 33, 40, 50, 60, 66, 75, 90, 100, 110, 120};
 constexpr int kClockTolerance = 2;
 
-constexpr int kAnyMethod = 0;
-constexpr int kVesaMethod = 1;
-
 bool l_forceVesa = false;
 int l_svgaChipset = 0;
 int l_graphicsSpeed = 0;

@@ -2,12 +2,15 @@
 
 #include <cstdlib>
 
+#include "platform/kit/kit.h"
+
 int xInitAlloc() { return 0; }
 
 void xCloseAlloc() {}
 
 std::uint8_t* xAllocMem(int size) {
-    return size > 0 ? static_cast<std::uint8_t*>(std::calloc(size, 1)) : nullptr;
+    if (size <= 0 || size > fg_memavail()) return nullptr;
+    return static_cast<std::uint8_t*>(std::calloc(size, 1));
 }
 
 void xFreeMem(void* memory) { std::free(memory); }

@@ -69,7 +69,9 @@ std::string xCurrentFolder() { return dos::currentFolder(); }
 std::optional<xDISKINFO> xDiskInfo(std::string_view path) {
     const int drive = driveOf(path);
     const int kind = xGetDriveType(path);
-    const bool takesDiscs = kind == kDriveCd || (kind == kDriveRemovable && drive >= kFloppyDrives);
+    // A removable drive after the floppies may be a CD drive, but not without the CD extensions.
+    const bool takesDiscs =
+        kind == kDriveCd || (kind == kDriveRemovable && drive >= kFloppyDrives && firstCdDrive());
     if (xCDINFO info; takesDiscs && !xGetCDInfo(drive, info)) return std::nullopt;
 
     const std::optional<dos::DiskSpace> space = dos::diskSpace(drive);

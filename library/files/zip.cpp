@@ -7,19 +7,34 @@
 
 namespace {
 
+constexpr std::string_view kScratchName = "ZIP.TMP";
 constexpr int kWorkAreaSize = 35256;
 constexpr int kLongestName = 80;
 constexpr int kBadEntry = kZipDamaged + compression::kBadData;
 
 std::string l_zipPrefix;
 std::uint8_t* zipBuffer = nullptr;
+bool l_zipInEms = false;
+xMHANDLE l_zipBlock = 0;
+
+xFHANDLE InFile = -1;
+xFHANDLE OutFile = -1;
+bool l_writeFailed = false;
+ByteSpan zMem;  // what is left of the memory target
 
 struct Entry {
     std::string name;
     int packedSize = 0;
 };
 
-ByteSpan workArea() { return {zipBuffer, kWorkAreaSize}; }
+// The scratch file lasts for one call, however that ends.
+struct ScratchRemover {
+    ~ScratchRemover() { xFileDelete(kScratchName); }
+};
+
+ByteSpan workArea() {
+    return l_zipInEms ? xLockBytes(l_zipBlock) : ByteSpan(zipBuffer, kWorkAreaSize);
+}
 
 template <Record T>
 bool readField(xFHANDLE file, T& field) {
@@ -46,32 +61,69 @@ int readEntry(xFHANDLE archive, Entry& entry) {
     return sound ? kZipDone : kBadEntry;
 }
 
-// Expands the entry's data, and leaves the file behind it.
-int expand(xFHANDLE archive, const Entry& entry, const compression::WriteFn& write) {
-    if (zipBuffer == nullptr) return kErrBufferMemory;
-    int left = entry.packedSize;
-    const auto read = [&](ByteSpan buffer) {
-        const int count =
-            xFileRead(archive, buffer.first(std::min<std::size_t>(buffer.size(), left)));
-        left -= std::max(count, 0);
-        return count;
-    };
-    const compression::Result result = compression::explode(read, write, workArea());
-    xFileSeek(archive, left, kFromHere);
+// All of an entry but its data.
+bool writeEntry(xFHANDLE archive, const Entry& entry) {
+    Bytes head;
+    append(head, bytesOf(UInt16(static_cast<int>(entry.name.size()) + 1)));
+    append(head, textBytes(entry.name));
+    head.push_back(0);
+    append(head, bytesOf(Int32(entry.packedSize)));
+    return xFileWrite(archive, head) == std::ssize(head);
+}
+
+int resultOf(compression::Result result) {
     return result == compression::kDone ? kZipDone : kZipDamaged + result;
+}
+
+// Runs the compressor or the decompressor from one file into another, which it then closes.
+int convert(decltype(compression::implode) operation, const xFile& from, xFile& to) {
+    InFile = from.handle();
+    OutFile = to.handle();
+    l_writeFailed = false;
+    const compression::Result result = operation(READBUFF, WRITEBUFF, workArea());
+    if (result == compression::kAborted) return l_writeFailed ? kZipNotWritten : kZipNotRead;
+    if (result != compression::kDone) return resultOf(result);
+    return to.close() ? kZipDone : kZipNotWritten;
 }
 
 }  // namespace
 
+int READBUFF(ByteSpan buffer) { return xFileRead(InFile, buffer); }
+
+int WRITEBUFF(ByteView data) {
+    const int count = xFileWrite(OutFile, data);
+    if (count != std::ssize(data)) l_writeFailed = true;
+    return count;
+}
+
+int MWRITEBUFF(ByteView data) {
+    if (data.size() > zMem.size()) return -1;
+    std::ranges::copy(data, zMem.begin());
+    zMem = zMem.subspan(data.size());
+    return static_cast<int>(data.size());
+}
+
 int xInitZip() {
-    l_zipPrefix.clear();
-    if (zipBuffer == nullptr) zipBuffer = xAllocMem(kWorkAreaSize);
-    return zipBuffer == nullptr ? kErrBufferMemory : 0;
+    xCloseZip();
+    zipBuffer = xAllocMem(kWorkAreaSize);
+    if (zipBuffer != nullptr) return kNoError;
+
+    l_zipBlock = emmAlloc32();
+    if (l_zipBlock == 0) return kErrBufferMemory;
+    l_zipInEms = true;
+    zipBuffer = g_emmAddress;
+    return kNoError;
 }
 
 int xCloseZip() {
-    xFreeMem(std::exchange(zipBuffer, nullptr));
-    return 0;
+    if (std::exchange(l_zipInEms, false)) {
+        emmFree(l_zipBlock);
+    } else {
+        xFreeMem(zipBuffer);
+    }
+    zipBuffer = nullptr;
+    l_zipPrefix.clear();
+    return kNoError;
 }
 
 void xZipPrefix(std::string_view folder) { l_zipPrefix = folder; }
@@ -80,22 +132,17 @@ int xZipFile2File(std::string_view name, xFHANDLE archive) {
     if (zipBuffer == nullptr) return kErrBufferMemory;
     const xFile source(strf("%s%s", l_zipPrefix, name));
     if (!source) return kZipNoEntry;
+    if (!dos::isPlainFileName(name)) return kZipNotRead;  // its entry could never be extracted
 
-    Bytes packed;
-    const auto read = [&](ByteSpan buffer) { return xFileRead(source.handle(), buffer); };
-    const auto write = [&](ByteView data) {
-        append(packed, data);
-        return static_cast<int>(data.size());
-    };
-    if (compression::implode(read, write, workArea()) != compression::kDone) return kZipNotRead;
+    const ScratchRemover remover;
+    xFile packed(kScratchName, kOpenCreate);
+    if (!packed) return kZipNotWritten;
+    if (const int result = convert(compression::implode, source, packed)) return result;
 
-    Bytes entry;
-    append(entry, bytesOf(UInt16(static_cast<int>(name.size()) + 1)));
-    append(entry, textBytes(name));
-    entry.push_back(0);
-    append(entry, bytesOf(Int32(static_cast<int>(packed.size()))));
-    append(entry, packed);
-    return xFileWrite(archive, entry) == std::ssize(entry) ? kZipDone : kZipNotWritten;
+    const Entry entry{std::string(name), xFileLength(xFile(kScratchName).handle())};
+    const bool written = entry.packedSize >= 0 && writeEntry(archive, entry) &&
+                         xFileFile2Handle(kScratchName, archive);
+    return written ? kZipDone : kZipNotWritten;
 }
 
 int xUnzipSkipFile(xFHANDLE archive) {
@@ -106,34 +153,30 @@ int xUnzipSkipFile(xFHANDLE archive) {
 }
 
 int xUnzipFile2File(xFHANDLE archive) {
+    if (zipBuffer == nullptr) return kErrBufferMemory;
     Entry entry;
     if (const int result = readEntry(archive, entry); result != kZipDone) return result;
 
+    const ScratchRemover remover;
+    const int end = xFileSeek(archive, 0, kFromHere) + entry.packedSize;
+    const bool copied = xFileHandle2File(archive, kScratchName, entry.packedSize);
+    xFileSeek(archive, end, kFromStart);
+    const xFile packed(kScratchName);
+    if (!copied || !packed) return kZipNotRead;
+
     xFile target(l_zipPrefix + entry.name, kOpenCreate);
-    bool written = static_cast<bool>(target);
-    const int result = expand(archive, entry, [&](ByteView data) {
-        written = written && target.write(data);
-        return written ? static_cast<int>(data.size()) : -1;
-    });
-    if (!written) return kZipNotWritten;
-    if (result != kZipDone) return result;
-    return target.close() ? kZipDone : kZipNotWritten;
+    return target ? convert(compression::explode, packed, target) : kZipNotWritten;
 }
 
 int xUnzipFile2Mem(std::string_view path, std::string_view name, ByteSpan target) {
+    if (zipBuffer == nullptr) return kErrBufferMemory;
     const xFile archive(path);
     if (!archive) return kZipNoEntry;
-    Entry entry;
-    for (;;) {
-        if (const int result = readEntry(archive.handle(), entry); result != kZipDone)
-            return result;
+    for (Entry entry;; xFileSeek(archive.handle(), entry.packedSize, kFromHere)) {
+        if (const int result = readEntry(archive.handle(), entry)) return result;
         if (equalNoCase(entry.name, name)) break;
-        xFileSeek(archive.handle(), entry.packedSize, kFromHere);
     }
-    return expand(archive.handle(), entry, [&](ByteView data) {
-        if (data.size() > target.size()) return -1;
-        std::ranges::copy(data, target.begin());
-        target = target.subspan(data.size());
-        return static_cast<int>(data.size());
-    });
+    InFile = archive.handle();
+    zMem = target;
+    return resultOf(compression::explode(READBUFF, MWRITEBUFF, workArea()));
 }

@@ -1,9 +1,8 @@
 // Compressed entries: files that follow each other in an open file, each as the length of its
-// name, the name, the packed size and the packed data.
+// name, the name, the packed size and the packed data. That data passes through ZIP.TMP in the
+// current folder, which no call leaves behind.
 #pragma once
 
-#include <optional>
-#include <string>
 #include <string_view>
 
 #include "library/files/file.h"
@@ -16,14 +15,15 @@ constexpr int kZipNotWritten = 2;
 // Plus the decompressor's error. An entry that is cut short or badly named counts as bad data.
 constexpr int kZipDamaged = 1000;
 
-// Takes the work area: 0, or the error number for no memory. Closing is always safe.
+// Takes the work area, in a block if it must: 0, or the error number for no memory. Closing is
+// always safe.
 int xInitZip();
 int xCloseZip();
 
 // The folder, with its trailing backslash, that is put in front of entry names.
 void xZipPrefix(std::string_view folder);
 
-// Appends the file of that name as an entry.
+// Appends the file of that name as an entry. The name must be a plain 8.3 name.
 int xZipFile2File(std::string_view name, xFHANDLE archive);
 
 // Each of these passes the next entry. Its name must be a plain 8.3 name. A failed extraction
@@ -33,3 +33,9 @@ int xUnzipFile2File(xFHANDLE archive);
 
 // Expands the entry of that name, whatever its case, which must fit `target`.
 int xUnzipFile2Mem(std::string_view path, std::string_view name, ByteSpan target);
+
+// What the compressor calls to read, to write to a file and to write to memory during the calls
+// above. Each gives the number of bytes, or -1.
+int READBUFF(ByteSpan buffer);
+int WRITEBUFF(ByteView data);
+int MWRITEBUFF(ByteView data);

@@ -89,6 +89,7 @@ bool takeMemory(xBITMAP& bitmap) {
     }
     if (takeOverMemory(bitmap)) return true;
     if (isFar(bitmap)) {
+        if (sizeOf(bitmap) > fg_memavail()) return false;
         bitmap.block = 0;
         l_farMemory[bitmap.id].resize(sizeOf(bitmap));
         return true;

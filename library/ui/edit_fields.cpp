@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "library/core/keys.h"
 #include "library/core/timer.h"
@@ -24,7 +25,7 @@ constexpr ItemList<xSTRE> l_fields{g_view.stre, g_view.numstre, cornersOf};
 
 int l_activeStre = 0;
 ItemText l_streUndo;
-bool l_committing = false;
+std::optional<int> l_committingView;
 
 Rect l_cursorBlock;
 bool l_blinkPhase = false;
@@ -136,7 +137,10 @@ int xPointOverStre(int x, int y) {
 
 void xActivateStre(int id) {
     if (id == l_activeStre) return;
+    const int view = xCurrentView();
     xForceStre();
+    if (xCurrentView() != view) return;  // the id means nothing in the view that has taken over
+
     endEditing();
     xSTRE* field = findField(id);
     if (!field) return;
@@ -160,8 +164,8 @@ void xDeactivateStre() {
 void xForceStre() {
     const xSTRE* field = findField(l_activeStre);
     // The callback may close the dialog or move on to another field, which would commit again.
-    if (!field || l_committing) return;
-    const ScopedValue committing(l_committing, true);
+    if (!field || l_committingView == xCurrentView()) return;
+    const ScopedValue committing(l_committingView, xCurrentView());
     l_streUndo = field->text;
     const xEVENT event = publish(*field);
     if (g_eventfn) g_eventfn(event);

@@ -220,7 +220,10 @@ void xCloseDialog() {
     if (level == 0) return;
     tellDialog(kPhaseClosing);
     xForceStre();
-    if (g_dialogLevel < level) return;  // the event callback has answered by closing it
+
+    // The event callback may have answered by opening another dialog, or by closing this one.
+    while (g_dialogLevel > level) xCloseDialog();
+    if (g_dialogLevel < level) return;
 
     leaveView();
     xEndListbox();

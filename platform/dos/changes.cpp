@@ -149,7 +149,9 @@ std::string temporaryBeside(const std::string& host) {
     return temporary;
 }
 
-bool isScratch(std::string_view host) { return upperCase(host).ends_with(".TMP"); }
+bool isScratch(std::string_view host) {
+    return upperCase(host).ends_with(".TMP") && parentOf(host) == currentHostFolder();
+}
 
 std::string contentOf(const std::string& host) {
     const Change* change = heldChange(host);

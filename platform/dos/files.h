@@ -83,7 +83,8 @@ bool saveFile(std::string_view path, ByteView data);
 // succeeds, all is left as it was and the folders made meanwhile are gone again.
 // Files take their places in the order of writing, so the one that marks a set goes last.
 // One that begins inside another joins it, and dooms it by ending without a commit. What follows a
-// commit is no part of the transaction. Scratch files (*.TMP) are neither held nor flushed.
+// commit is no part of the transaction. Scratch files (*.TMP in the current folder) are neither
+// held nor flushed.
 class Transaction {
 public:
     Transaction();

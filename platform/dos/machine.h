@@ -1,4 +1,4 @@
-// What the machine answers about its processor and its drives. Drives are numbered from 0 for A.
+// What the machine answers about its hardware and its drives. Drives are numbered from 0 for A.
 #pragma once
 
 #include <cstdint>
@@ -13,11 +13,18 @@ struct CdExtensions {
     int versionMinor = 0;
 };
 
+// A window is no chipset in particular, so it answers as the common interface does.
+constexpr int kVesaChipset = 1;
+
 // The host's own answer where it has one, else a plain figure. Tests may change all of them.
 struct Probes {
     int processorFamily = 5;
     int coprocessor = 3;
-    int divisionTicks = 239;  // periods of the interval timer that 800 divisions take
+    int divisionTicks = 239;      // periods of the interval timer that 800 divisions take
+    int freeMemory = 512 * 1024;  // conventional memory, in bytes
+    int chipset = kVesaChipset;
+    int videoKilobytes = 1024;
+    bool mouseDriver = true;
     std::optional<std::uint64_t> freeDiskBytes;  // in place of what every drive really has
     std::optional<CdExtensions> cdExtensions;    // in place of what the mounts amount to
 };

@@ -198,6 +198,8 @@ std::string currentFolder() {
     return mounts().currentNames.empty() ? folder + '\\' : folder;
 }
 
+std::string currentHostFolder() { return mounts().currentHost; }
+
 std::optional<DriveKind> driveKind(int drive) {
     const Drive* mounted = driveAt(drive);
     return mounted ? std::optional(mounted->kind) : std::nullopt;

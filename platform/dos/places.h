@@ -21,6 +21,8 @@ std::optional<Place> locate(std::string_view path);
 // The same, and nothing on a CD, also when it is reached through another drive.
 std::optional<Place> locateForChange(std::string_view path);
 
+std::string currentHostFolder();
+
 // Where a host path really is, unless that lies outside the drive.
 std::optional<std::string> followInside(int drive, const std::string& host);
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/dos/interrupts.h"
+#include "platform/dos/machine.h"
 #include "platform/kit/kit.h"
 
 int g_mouseX = host::kScreenRect.centre().x;
@@ -82,7 +83,7 @@ bool fg_takeinput() {
 }
 
 int fg_mouseini() {
-    if (fg_getmode() != kGraphicsMode) return -1;
+    if (fg_getmode() != kGraphicsMode || !dos::probes().mouseDriver) return -1;
     l_mouse = {};
     host::display().pointer = {.mask = kArrow};
     return std::ssize(l_mouse.presses);

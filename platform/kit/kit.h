@@ -19,7 +19,10 @@ bool fg_testmode(int mode, int pages);
 void fg_setmode(int mode);
 void fg_reset();
 
-// The chipset number, 0 without a display. Method 1 uses the VESA interface alone.
+constexpr int kAnyMethod = 0;
+constexpr int kVesaMethod = 1;  // the VESA interface alone
+
+// The chipset number, 0 without a display.
 int fg_svgainit(int method);
 int fg_memory();
 int fg_detvga();

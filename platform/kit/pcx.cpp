@@ -64,10 +64,15 @@ std::optional<PcxPicture> decodePcx(ByteView file) {
         }
     }
 
+    const ByteView rest = file.subspan(at);
+    if (!rest.empty() && rest.front() == kPaletteMark && rest.size() < kPaletteBytes) {
+        return std::nullopt;
+    }
+
     for (int y = 0; y < picture.height; ++y) {
         append(picture.pixels, ByteView(rows).subspan(y * rowBytes, picture.width));
     }
-    picture.palette = decodePalette(file.subspan(at));
+    picture.palette = decodePalette(rest);
     return picture;
 }
 

@@ -19,7 +19,7 @@ struct PcxPicture {
 // The header of a run-length coded picture of 8 bits in one plane; nothing for any other file.
 std::optional<xPCXHEADER> decodePcxHeader(ByteView file);
 
-// Nothing when the header is refused or the pixels are cut short.
+// Nothing when the header is refused or the pixels or the palette are cut short.
 std::optional<PcxPicture> decodePcx(ByteView file);
 
 // The file for the part `area` of rows that are `rowWidth` pixels long. The area must lie inside.

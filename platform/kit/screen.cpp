@@ -2,14 +2,10 @@
 
 #include <cstdlib>
 
+#include "platform/dos/machine.h"
 #include "platform/kit/frame.h"
 
 namespace {
-
-// A window is no chipset in particular, so it answers as the common interface does.
-constexpr int kVesaChipset = 1;
-constexpr int kVideoKilobytes = 1024;
-constexpr int kFreeBytes = 512 * 1024;
 
 int l_mode = kTextMode;
 std::uint8_t l_colour = 0;
@@ -74,10 +70,14 @@ void fg_reset() {
     l_position = {};
 }
 
-int fg_svgainit(int) { return host::hasDisplay() ? kVesaChipset : 0; }
-int fg_memory() { return kVideoKilobytes; }
+int fg_svgainit(int method) {
+    if (!host::hasDisplay()) return 0;
+    return method == kVesaMethod ? dos::kVesaChipset : dos::probes().chipset;
+}
+
+int fg_memory() { return dos::probes().videoKilobytes; }
 int fg_detvga() { return host::hasDisplay() ? 1 : 0; }
-int fg_memavail() { return kFreeBytes; }
+int fg_memavail() { return dos::probes().freeMemory; }
 
 void fg_setcolor(int colour) { l_colour = static_cast<std::uint8_t>(colour); }
 int fg_getcolor() { return l_colour; }

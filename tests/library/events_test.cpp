@@ -159,6 +159,15 @@ TEST_F(Controls, KeysGoToTheFirstWhoTakesThem) {
     EXPECT_EQ(heard(), (Events{{kEventKey, kKeyEnter}}));
 }
 
+TEST_F(Controls, AShortcutFlashesItsButtonForATickButHoldsUpNoBacklog) {
+    const int start = xGetTimer();
+    key(kKeyEnter);
+    EXPECT_EQ(xGetTimer() - start, 1);
+    inOneBurst([&] { type(std::string(30, kKeyEnter)); });
+    EXPECT_EQ(heard(), Events(31, {kEventButton, kOk}));
+    EXPECT_LE(xGetTimer() - start, 2);
+}
+
 TEST_F(Loop, AProgramReadsKeysByItself) {
     holdingBack([&] {
         moveTo({1, 100});

@@ -168,6 +168,8 @@ TEST_F(Files, DrivesAreListedByKindAndReadyOnlyWithADisk) {
     EXPECT_EQ(xGetDrives(kDriveCd), "EFD");
     dos::probes().cdExtensions.emplace();
     EXPECT_EQ(xGetDrives(kDriveCd), "");
+    mountDrives("E:removable=../DISK;F:removable=../NONE");
+    EXPECT_TRUE(xDiskInfo("E:") && !xDiskInfo("F:"));
 }
 
 }  // namespace

@@ -83,6 +83,24 @@ TEST_F(Menu, AClickOnATitleLeavesItOpen) {
     EXPECT_EQ(exitStatus(), kExitSuccess);
 }
 
+TEST_F(Menu, RenamedTitlesAndItemsShowTheirNewTextsAndKeepTheirCodes) {
+    const auto dropDown = [&] {
+        click(kFileTitle);
+        const Bytes shown = frame();
+        key(kKeyEscape);
+        return shown;
+    };
+    const Bytes first = dropDown();
+    xSetMenuItemName(kQuit, "A name that is longer than its record");
+    const Bytes renamed = dropDown();
+    xSetMenuTitleName(1, "Fill");
+    EXPECT_TRUE(first != renamed && renamed != dropDown());
+
+    xSetMenuTitleName(1, "File");
+    drag(kFileTitle, {row(kFileTitle, 3) + Point{120, 0}});
+    expectEnd({{kEventMenu, kQuit}});
+}
+
 TEST_F(Menu, TakesClicksAndKeysOnlyWhileItIsInReach) {
     key(functionKey(2));
     expectEnd({{kEventMenu, kSave}});

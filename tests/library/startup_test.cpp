@@ -1,6 +1,7 @@
 #include "content/toolkit/container.h"
 #include "library/core/hooks.h"
 #include "library/vexa3.h"
+#include "platform/dos/machine.h"
 #include "platform/ems/ems.h"
 #include "tests/support/rig.h"
 
@@ -80,6 +81,7 @@ TEST_F(Startup, AFailedStepIsReportedWithTheMachineAsItWas) {
     const std::pair<int, std::function<void()>> cases[] = {
         {kErrSvga, [] { host::headless::setHasDisplay(false); }},
         {kErrEms, [] { ems::driver().present = false; }},
+        {kErrMouse, [] { dos::probes().mouseDriver = false; }},
         {kErrResourceFile, [&] { removePath("RESOURCE.FGI"); }},
         {kErrPicturePages, [] { ems::driver().pages = 3; }},
         {kErrNoLinkReceiver, [] { xSetInitComm(true); }},
@@ -96,6 +98,21 @@ TEST_F(Startup, AFailedStepIsReportedWithTheMachineAsItWas) {
                         testing::EndsWith(strf("ERROR:%d\n*** text %d ***\n", error, error)));
             EXPECT_EQ(l_steps, "");
             expectClosed();
+        });
+    }
+}
+
+TEST_F(Startup, VesaIsForcedByItsOptionOrByTheMarkerFile) {
+    constexpr int kChipset = 7;
+    const std::tuple<Arguments, bool, int> cases[] = {
+        {{}, false, kChipset}, {{"/V"}, false, dos::kVesaChipset}, {{}, true, dos::kVesaChipset}};
+    dos::probes().chipset = kChipset;
+    writeText("INST\\VESA.DAT", "");
+    for (const auto& [arguments, obeysMarker, chipset] : cases) {
+        separately([&] {
+            program_.obeysVesaMarker = obeysMarker;
+            run(arguments);
+            EXPECT_EQ(xDetectSVGA(), chipset);
         });
     }
 }

@@ -122,6 +122,34 @@ TEST_F(Controls, ItemsAreAddedUpToTheViewsLimitReplacedAndRemoved) {
     EXPECT_EQ(xDrawPadsInd(0), kErrImageCell);
 }
 
+TEST_F(Controls, MovedAndErasedButtonsLeaveTheBackground) {
+    const Bytes before = frame();
+    const Rect home = buttonArea(kLabelled);
+    const Bytes face = pixels(home);
+    xMoveButton(kLabelled, kNowhere.x, kNowhere.y, true);
+    EXPECT_TRUE(pixels(buttonArea(kLabelled)) == face && pixels(home) != face);
+    EXPECT_EQ(xPointOverButton(kNowhere.x, kNowhere.y), kLabelled);
+
+    EXPECT_TRUE(xEraseButton(kLabelled));
+    EXPECT_EQ(xPointOverButton(kNowhere.x, kNowhere.y), 0);
+    xMoveButton(kLabelled, home.x, home.y, false);
+    xSetButton(kLabelled, kButtonUp);
+    xRefresh();
+    EXPECT_TRUE(frame() == before);
+}
+
+TEST_F(Controls, PadsAreDrawnOnlyOnRequestAndTakeTheirCellAlong) {
+    const int background = pixel(kNowhere);
+    xAddPads({.id = 2, .x = kNowhere.x, .y = kNowhere.y, .w = 10, .h = 10, .cell = kSmallCell});
+    xRefresh();
+    EXPECT_EQ(pixel(kNowhere), background);
+    xRefreshPads();
+    EXPECT_EQ(pixel(kNowhere), kSmallCell);
+    xMovePads(2, kNowhere.x + 20, kNowhere.y, true);
+    EXPECT_EQ(pixel(kNowhere), background);
+    EXPECT_EQ(pixel(kNowhere + Point{20, 0}), kSmallCell);
+}
+
 TEST_F(Controls, ThePointerAnimatesAndHidingItNests) {
     const host::Pointer& pointer = host::display().pointer;
     EXPECT_EQ(xSetMouseCursor(99), kErrCursor);
@@ -155,6 +183,31 @@ TEST_F(Controls, AShorterTextLeavesNoTraceOfALongerOne) {
 
     xSetStrvf(kStatus, "%70d", 1);
     EXPECT_EQ(shownText(kStatus), std::string(59, ' '));
+}
+
+TEST_F(Controls, AnAddedStringIsRecolouredAndReplacedWithoutTraces) {
+    constexpr int kAdded = 9;
+    const auto pixelsIn = [](int colour) {
+        xRefresh();
+        return std::ranges::count(pixels({kNowhere.x, kNowhere.y, 60, 20}), colour);
+    };
+    const Bytes before = frame();
+    xSTRV string = g_view.strv[xGetStrvIndex(kStatus)];
+    string = {.id = kAdded,
+              .x = kNowhere.x,
+              .y = kNowhere.y,
+              .font = string.font,
+              .colour = kLargeCell,
+              .text = "Added"};
+    xAddStrv(string);
+    const auto drawn = pixelsIn(kLargeCell);
+    xSetStrvColor(kAdded, kSmallCell, 0, 0);
+    EXPECT_TRUE(drawn > 0 && pixelsIn(kSmallCell) == drawn);
+
+    string.text = "";
+    xAddStrv(string);
+    xRefresh();
+    EXPECT_TRUE(frame() == before);
 }
 
 TEST_F(Controls, KeysEditTheActiveField) {
@@ -225,6 +278,22 @@ TEST_F(Controls, LeavingAFieldCommitsItEvenIfTheProgramAnswersWithADialog) {
     EXPECT_EQ(committed, (std::vector<std::string>{"first", "2"}));
     EXPECT_EQ(g_dialogLevel, 0);
     EXPECT_EQ(xGetActiveStre(), 0);
+}
+
+TEST_F(Controls, ADialogThatACommitLeavesOpenUpsetsNoLayer) {
+    answer = [](const xEVENT& event) {
+        if (event.what == kEventFieldDone) open(kNotice);
+        return 0;
+    };
+    inProgram(xCloseDialog);
+    const Bytes screen = frame();
+    inProgram([] {
+        open(kControls);
+        xActivateStre(kName);
+        xCloseDialog();
+    });
+    EXPECT_EQ(g_dialogLevel, 0);
+    EXPECT_TRUE(frame() == screen);
 }
 
 TEST_F(Controls, TheCursorBlinksEveryFifthTick) {
@@ -360,6 +429,20 @@ TEST_F(Controls, ABarCopesWithAnEmptyRangeAndWithNoTravel) {
     EXPECT_EQ(heard(), Events(2, {kEventScroll, kStub, 0}));
 }
 
+TEST_F(Controls, AThumbLeavesNoTraceOnATrackCell) {
+    xSBAR& stub = g_view.sbars[xGetScrollbarIndex(kStub)];
+    stub.w = stub.h = 32;
+    stub.trackCell = kLargeCell;
+    stub.thumbCell = kSmallCell;
+    xInitScrollbar();
+    xRefresh();
+    const Point start = thumbOf(kStub);
+    EXPECT_EQ(pixel(start), kSmallCell);
+    xSetScrollbar(kStub, 100);
+    EXPECT_EQ(pixel(start), kLargeCell);
+    EXPECT_EQ(pixel(start + Point{0, 20}), kSmallCell);
+}
+
 // --- Images and animations ---
 
 TEST_F(Controls, StackedImagesAreDrawnFromTheBottom) {
@@ -390,6 +473,20 @@ TEST_F(Controls, MovedAndRemovedImagesLeaveTheBackground) {
     xDelImage(9);
     EXPECT_TRUE(frame() == before);
     EXPECT_EQ(xWhereIsImage(9), (Point{-1, -1}));
+}
+
+TEST_F(Controls, AnAddedAnimationMovesAndLeavesTheBackgroundWhenDeleted) {
+    const Bytes before = frame();
+    xAddAnim({.id = 9, .frames = 1, .cells = {kSmallCell}, .x = kNowhere.x, .y = kNowhere.y});
+    xStartAnim(9);
+    xRefresh();
+    EXPECT_EQ(pixel(kNowhere), kSmallCell);
+    xMoveRelAnim(9, 20, 0);
+    xRefresh();
+    EXPECT_EQ(pixel(kNowhere + Point{20, 0}), kSmallCell);
+    xDelAnim(9);
+    EXPECT_TRUE(frame() == before);
+    EXPECT_EQ(xGetAnimIndex(9), -1);
 }
 
 TEST_F(Controls, AnAnimationPlaysItsLoopsAndSkipsNoFrame) {

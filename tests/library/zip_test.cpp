@@ -1,5 +1,8 @@
 #include "library/files/zip.h"
 
+#include "library/core/errors.h"
+#include "library/emm/emm.h"
+#include "platform/dos/machine.h"
 #include "tests/support/rig.h"
 
 namespace {
@@ -65,6 +68,56 @@ TEST_F(Zip, ANameThatIsNotPlainIsRefused) {
         EXPECT_THAT(contents("TO"), testing::IsEmpty());
         EXPECT_FALSE(exists("XY"));
     }
+    writeText("TO\\A LONG NAME", "");
+    EXPECT_EQ(xZipFile2File("A LONG NAME", xFile("OTHER", kOpenCreate).handle()), kZipNotRead);
+}
+
+TEST_F(Zip, AnEntryThatIsSkippedOrFailsLeavesTheFileAtTheNext) {
+    const std::tuple<int (*)(xFHANDLE), const char*, int> cases[] = {
+        {xUnzipSkipFile, "NOTHING", kZipDone},
+        {xUnzipFile2File, "ZIP.TMP", kZipNotRead},
+        {xUnzipFile2File, "EMPTY", kZipNotWritten},
+    };
+    for (const auto& [pass, failing, result] : cases) {
+        const xFile archive("PACK");
+        dos::faults::failOpen(failing);
+        EXPECT_EQ(pass(archive.handle()), result) << failing;
+        dos::faults::clear();
+        EXPECT_EQ(xUnzipFile2File(archive.handle()), kZipDone);
+        EXPECT_THAT(xFileList("TO\\*.*"), testing::ElementsAre("TALE.TXT"));
+    }
+}
+
+TEST_F(Zip, EveryFailedWriteIsReportedAndNoScratchFileStays) {
+    int result = kZipDone;
+    const auto expectFailure = [&] {
+        EXPECT_THAT(result, testing::AnyOf(kZipNotRead, kZipNotWritten));
+        EXPECT_FALSE(exists("ZIP.TMP") || exists("TO\\TALE.TXT"));
+    };
+    xZipPrefix("FROM\\");
+    failEachWrite(
+        [&] {
+            xFile archive("PACK", kOpenCreate);
+            result = xZipFile2File("TALE.TXT", archive.handle());
+            if (result == kZipDone && !archive.close()) result = kZipNotWritten;
+        },
+        expectFailure);
+    xZipPrefix("TO\\");
+    failEachWrite([&] { result = extractAll(); }, expectFailure);
+    EXPECT_EQ(readText("TO\\TALE.TXT"), kTale);
+    EXPECT_FALSE(exists("ZIP.TMP"));
+}
+
+TEST_F(Zip, WithoutConventionalMemoryTheWorkAreaIsABlock) {
+    dos::probes().freeMemory = 0;
+    EXPECT_EQ(xInitZip(), kErrBufferMemory);
+    ASSERT_TRUE(emmInit());
+    ASSERT_EQ(xInitZip(), kNoError);
+    xZipPrefix("TO\\");
+    EXPECT_EQ(extractAll(), kZipNoEntry);
+    EXPECT_EQ(contents("TO"), contents("FROM"));
+    xCloseZip();
+    EXPECT_EQ(emmKbFree(), emmKbTotal());
 }
 
 }  // namespace

@@ -249,6 +249,7 @@ TEST_F(DosFiles, OpenSeesHeldChangesAndAnAbandonedTransactionLeavesOnlyScratchFi
         EXPECT_FALSE(dos::removeFolder("new"));
         EXPECT_TRUE(dos::makeFolder("gone"));
         EXPECT_TRUE(save("zip.tmp", "scratch"));
+        EXPECT_TRUE(save("set\\notes.tmp", "part of the set"));
     }
     EXPECT_THAT(rig::differences(before, everything()), ElementsAre("c/game/ZIP.TMP"));
 }

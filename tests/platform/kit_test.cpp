@@ -147,6 +147,7 @@ TEST_F(KitFiles, ABadPictureChangesNoPixel) {
     const std::pair<const char*, Bytes> cases[] = {
         {"empty", {}},
         {"cut short", Bytes(good.begin(), good.begin() + 150)},
+        {"cut short in the palette", Bytes(good.begin(), good.end() - 1)},
         {"four bits", with(offsetof(xPCXHEADER, bits_per_pixel), 4)},
         {"three planes", with(offsetof(xPCXHEADER, colour_planes), 3)},
         {"rows shorter than the width", with(offsetof(xPCXHEADER, bytes_per_line), 7)},
