@@ -1,3 +1,4 @@
+#include <csignal>
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,6 +26,12 @@ bool videoDriverWillDo() {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     return (asked && *asked) ||
            std::ranges::none_of(std::array{"offscreen", "dummy", "evdev"}, videoDriverIs);
+}
+
+// Closing the terminal that started us must not cut a save short either.
+void endCleanlyOnHangUp() {
+    const auto before = std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
+    if (before == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
 }
 
 int largestScale() {
@@ -115,6 +122,7 @@ bool openWindow() {
     l_window = SDL_CreateWindow(l_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
     if (!l_window) return false;
+    endCleanlyOnHangUp();
     SDL_SetWindowMinimumSize(l_window, kScreenWidth, kScreenHeight);
     SDL_StartTextInput();
     sdl::invalidateWindow();

@@ -165,7 +165,7 @@ TEST_F(RealWindow, SoundPlaysWithoutADevice) {
 }
 
 TEST_F(RealWindow, EndsCleanlyOnACloseRequestOrASignal) {
-    for (const int signal : {0, SIGTERM, SIGINT}) {
+    for (const int signal : {0, SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(signal);
         start();
         signal == 0 ? desktop_->closeWindow() : probe_->signal(signal);
