@@ -1,0 +1,88 @@
+#include "installer/dialogs/install_progress.h"
+
+#include "installer/data_files.h"
+#include "installer/dialogs/dialog.h"
+#include "installer/files/installation.h"
+
+namespace installer {
+namespace {
+
+using namespace ids::progress;
+
+constexpr int kAllDone = 100;
+
+int l_percent = 0;
+bool l_working = false;
+
+void dlginstLegal() {
+    common::allowButton(ids::kOk, !l_working);
+    xRefresh();
+}
+
+void dlginstDraw(int) {
+    const Point at = xWhereIsImage(kBar);
+    const int full = l_percent * kBarWidth / kAllDone;
+    if (full > 0) xTransScr(kBarBitmap, 0, 0, full, kBarHeight, at.x, at.y);
+    if (full < kBarWidth) {
+        xTransScr(kBarBitmap, full, kBarHeight, kBarWidth - full, kBarHeight, at.x + full, at.y);
+    }
+}
+
+void drawIt(std::string_view item) {
+    xSetStrv(kItem, item);
+    xSetStrvf(kPercent, "%d%%", l_percent);
+    xMarkImage(kBar);
+    xRefresh();
+    host::presentIfDue();
+}
+
+// Whether every file has been copied and verified.
+bool installIt(const Script& script, std::string_view source) {
+    xSetStrv(kTitle, script.title);
+    drawIt("");
+    bool installOK = true;
+    int done = 0;
+    for (const ScriptStep& step : script.steps) {
+        l_percent = script.percentAfter(++done);
+        if (!installStep(step, source, drawIt)) installOK = false;
+    }
+    return installOK;
+}
+
+// Whether the marker has been written.
+bool finishInstallation() {
+    l_percent = kAllDone;
+    drawIt("");
+    g_doneInstall = true;
+    return xFileSave(kInstalledMarker, textBytes("1"));
+}
+
+void installError() {
+    xCloseDialog();
+    common::sendMessage("Installation Error", "An error has been encountered",
+                        "The installation is aborting");
+}
+
+}  // namespace
+
+void installFile(std::string_view scriptPath, std::string_view source) {
+    l_percent = 0;
+    l_working = true;
+    if (!common::openDialog(kDialog, closeOnlyEvent, dlginstLegal, dlginstDraw)) return;
+    showBusy();
+
+    bool installOK = false;
+    if (const std::optional<Script> script = readScript(scriptPath)) {
+        const bool copied = installIt(*script, source);
+        if (!script->complete) return installError();
+        installOK = finishInstallation() && copied;
+    }
+    l_working = false;
+    xLegalButtons();
+    if (!installOK) {
+        common::sendMessage("Warning!", "A file may have been corrupted",
+                            "Use INSPROB.BAT on the CD to install");
+    }
+}
+
+}  // namespace installer
