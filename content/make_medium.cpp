@@ -6,6 +6,7 @@
 
 #include "content/scenario/valdren.h"
 #include "content/screens/editors.h"
+#include "content/screens/installer/installer_screens.h"
 #include "content/screens/scenario_builder/builder_screens.h"
 #include "content/sets/armies/army_set.h"
 #include "content/sets/cities.h"
@@ -47,6 +48,9 @@ constexpr Section kSections[] = {
     {"scenario", makeScenario},
     {"terrain_editor", makeTerrainEditorResources},
     {"geomorph_editor", makeGeomorphEditorResources},
+    {"installer", makeInstaller},
+    // This one lists the finished medium, so it stays last.
+    {"scripts", makeInstallScripts},
 };
 // clang-format on
 

@@ -25,11 +25,29 @@ constexpr Point kWaitText{320, 200};
 
 // By the chipset code.
 constexpr std::string_view kGraphicsCards[] = {
-    "Cannot be determined", "VESA Compatible", "Ahead A", "Ahead B", "ATI 18800", "ATI 18800-1",
-    "ATI 28800", "Chips & Tech 82c451/5/6", "Chips & Tech 82c452", "Chips & Tech 82c453",
-    "Genoa 6000 series", "Oak OTI-067", "Paradise PVGA1a", "Paradise WD90C00/10",
-    "Paradise WD90C11/30/31", "Trident 8800", "Trident 8900", "Tseng ET3000", "Tseng ET4000",
-    "Video7", "Cirrus Logic GD54000", "S3 Card", "Trident 9000/8900B/C",
+    "Cannot be determined",
+    "VESA Compatible",
+    "Ahead A",
+    "Ahead B",
+    "ATI 18800",
+    "ATI 18800-1",
+    "ATI 28800",
+    "Chips & Tech 82c451/5/6",
+    "Chips & Tech 82c452",
+    "Chips & Tech 82c453",
+    "Genoa 6000 series",
+    "Oak OTI-067",
+    "Paradise PVGA1a",
+    "Paradise WD90C00/10",
+    "Paradise WD90C11/30/31",
+    "Trident 8800",
+    "Trident 8900",
+    "Tseng ET3000",
+    "Tseng ET4000",
+    "Video7",
+    "Cirrus Logic GD54000",
+    "S3 Card",
+    "Trident 9000/8900B/C",
 };
 
 int g_kb = 0;
@@ -60,13 +78,14 @@ void doViewReadMe(bool yes) { yes ? initReadFile(kNotesFile, leave) : leave(); }
 
 void exitProgram() {
     if (!isInstalled()) {
-        common::sendProgress("Warning", "Your installation of Vuriviziv UV Plurex", "is incomplete");
+        common::sendProgress("Warning", "Your installation of Vuriviziv UV Plurex",
+                             "is incomplete");
         xWait(kWarningTicks);
         xCloseDialog();
     }
     if (!g_doneInstall || !xFileExists(kNotesFile)) return leave();
-    common::openYesNoDialog("View Notes?", "Would you like to see the READ.ME", "file before exiting this?",
-                    "program?", doViewReadMe);
+    common::openYesNoDialog("View Notes?", "Would you like to see the READ.ME",
+                            "file before exiting this?", "program?", doViewReadMe);
 }
 
 void mainPrePost(int phase) {
@@ -112,7 +131,8 @@ int initMain() {
         common::gHasCDRom = true;
         common::gCDRomDrive = l_source.path.front();
     }
-    return xOpenScreen(common::kMainScreen, mainPrePost, nullptr, mainEvent, mainLegal, common::stdCursor);
+    return xOpenScreen(common::kMainScreen, mainPrePost, nullptr, mainEvent, mainLegal,
+                       common::stdCursor);
 }
 
 }  // namespace installer

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace installer {
 
 // Looks for the install source and opens the main screen. 0 or an error number.

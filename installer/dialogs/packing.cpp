@@ -102,9 +102,11 @@ void initPackScenario(const OBJREC& scenario, const std::string& source, const s
 void initUnpackObject(ItemKind kind, const OBJREC& file, const std::string& dest) {
     using namespace ids::unpack_set;
     openJob(kDialog,
-            {file, {deleteSwitch(kDelete, kind, file)}, [=] { return unpackSet(kind, file.path, dest); }},
-            {strf("Unpack %s", kSubjects[setKindOf(kind)]), strf("Unpack the file %s to", file.Name),
-             common::fitPath(dest, ids::kDestWidth)});
+            {file,
+             {deleteSwitch(kDelete, kind, file)},
+             [=] { return unpackSet(kind, file.path, dest); }},
+            {strf("Unpack %s", kSubjects[setKindOf(kind)]),
+             strf("Unpack the file %s to", file.Name), common::fitPath(dest, ids::kDestWidth)});
 }
 
 void initUnpackScenario(const OBJREC& file, const std::string& dest) {
@@ -113,9 +115,9 @@ void initUnpackScenario(const OBJREC& file, const std::string& dest) {
     if (const Outcome outcome = readScenarioHeader(file.path, header); outcome.failed()) {
         return updateLists(outcome);
     }
-    Job job{file,
-            {deleteSwitch(kDelete, ItemKind::Scenario, file)},
-            [=] { return unpackScenario(file.path, dest, l_sets); }};
+    Job job{file, {deleteSwitch(kDelete, ItemKind::Scenario, file)}, [=] {
+                return unpackScenario(file.path, dest, l_sets);
+            }};
     for (const SetKind kind : kSetKinds) {
         l_sets[kind] = hasSection(header, kind);
         job.switches.push_back({kSets[kind], &l_sets[kind], l_sets[kind]});

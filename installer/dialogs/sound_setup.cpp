@@ -65,7 +65,8 @@ void save() {
 
 void runTest(std::optional<TestFailure> (*test)(const SOUNDFILE&)) {
     showBusy();
-    if (const auto failure = test(snd)) common::sendMessage("Error", failure->line1, failure->line2);
+    if (const auto failure = test(snd))
+        common::sendMessage("Error", failure->line1, failure->line2);
 }
 
 void onButton(int id) {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace installer {
 
 // Opens the sound set-up with the saved choice.

@@ -25,7 +25,8 @@ std::optional<std::string> readln(const xFile& file) {
 
 std::optional<int> numberAfter(std::string_view start, const std::string& line) {
     int number = 0;
-    if (!line.starts_with(start) || std::sscanf(&line[start.size()], "%9d", &number) != 1) return {};
+    if (!line.starts_with(start) || std::sscanf(&line[start.size()], "%9d", &number) != 1)
+        return {};
     return number;
 }
 

@@ -110,7 +110,8 @@ Step unpackPlain(const xFile& archive, const Section& section) {
         return Step::File;
     }
     const std::string target = strf("%s\\%s", section.folder, record.Name);
-    return xFileHandle2File(archive.handle(), target, record.Length) ? Step::File : Step::NotWritten;
+    return xFileHandle2File(archive.handle(), target, record.Length) ? Step::File
+                                                                     : Step::NotWritten;
 }
 
 // Counts the section's files in `files`.

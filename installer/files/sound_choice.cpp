@@ -105,7 +105,8 @@ SOUNDFILE readSoundFile() {
         takeIfListed(snd.IRQ, kIrqs, readFileValue(driver, 1));
         takeIfListed(snd.DMA, kDmas, readFileValue(driver, 2));
     }
-    if (snd.MidiPort != 0) takeIfListed(snd.MidiPort, kMidiPorts, readFileValue(kMusicLoaderFile, 0));
+    if (snd.MidiPort != 0)
+        takeIfListed(snd.MidiPort, kMidiPorts, readFileValue(kMusicLoaderFile, 0));
     return snd;
 }
 

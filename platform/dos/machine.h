@@ -25,8 +25,8 @@ struct Probes {
     int chipset = kVesaChipset;
     int videoKilobytes = 1024;
     bool mouseDriver = true;
-    int soundCardPort = 0x220;  // 0 without a card
-    int soundCardInterrupt = 5;  // 0 when it cannot be told
+    int soundCardPort = 0x220;                   // 0 without a card
+    int soundCardInterrupt = 5;                  // 0 when it cannot be told
     std::optional<std::uint64_t> freeDiskBytes;  // in place of what every drive really has
     std::optional<CdExtensions> cdExtensions;    // in place of what the mounts amount to
 };

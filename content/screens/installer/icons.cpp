@@ -317,10 +317,10 @@ UUUUUUWWWUUUnnn
 
 Canvas sprite(std::string_view grid) {
     static constexpr std::pair<char, int> kLegend[] = {
-        {'k', kGrey[0]},   {'d', kGrey[5]},  {'s', kGrey[8]},  {'w', kGrey[12]}, {'W', kWhite},
-        {'r', kFire[2]},   {'R', kFire[4]},  {'O', kFire[7]},  {'y', kGold[8]},  {'Y', kGold[13]},
-        {'B', kBrown[3]},  {'b', kBrown[7]}, {'p', kBrown[12]}, {'P', kBrown[15]}, {'g', kGreen[2]},
-        {'G', kGreen[6]},  {'E', kGreen[11]}, {'n', kBlue[3]}, {'U', kBlue[5]},  {'L', kBlue[12]},
+        {'k', kGrey[0]},  {'d', kGrey[5]},   {'s', kGrey[8]},   {'w', kGrey[12]},  {'W', kWhite},
+        {'r', kFire[2]},  {'R', kFire[4]},   {'O', kFire[7]},   {'y', kGold[8]},   {'Y', kGold[13]},
+        {'B', kBrown[3]}, {'b', kBrown[7]},  {'p', kBrown[12]}, {'P', kBrown[15]}, {'g', kGreen[2]},
+        {'G', kGreen[6]}, {'E', kGreen[11]}, {'n', kBlue[3]},   {'U', kBlue[5]},   {'L', kBlue[12]},
         {'u', kWater[5]},
     };
     return Canvas::fromGrid(grid, kLegend);

@@ -2,6 +2,7 @@
 #include "content/screens/installer/icons.h"
 #include "content/screens/installer/installer_screens.h"
 #include "installer/ids.h"
+#include "platform/base/text.h"
 
 namespace content::installer_screens {
 namespace {
@@ -17,7 +18,8 @@ using installer::SetKind;
 
 constexpr int kSmallWidth = 360;
 constexpr int kInnerWidth = kSmallWidth - 2 * kMargin;
-constexpr PerSet<std::string_view> kSetLabels{{"Army set", "City set", "Shield set", "Terrain set"}};
+constexpr PerSet<std::string_view> kSetLabels{
+    {"Army set", "City set", "Shield set", "Terrain set"}};
 
 void addCells(Resources& resources) {
     using namespace ids::librarian;
@@ -51,8 +53,9 @@ void addPane(Form& form, const ids::librarian::PaneIds& pane, std::string_view t
     form.label({first.x + 27, 77, 90, 20}, title);
     form.button(pane.choose, {bar.right() - 73, 77, 74, 20}, "Change...");
     form.text(pane.path, {first.x + 3, 100, kPathWidth, 16}, Style::Value);
-    form.scrollBar(pane.scrollBar, bar,
-                   pane.scrollBar == kDestPane.scrollBar ? kTakesUpDown | kTakesPageKeys | kTakesHomeEnd : 0);
+    form.scrollBar(
+        pane.scrollBar, bar,
+        pane.scrollBar == kDestPane.scrollBar ? kTakesUpDown | kTakesPageKeys | kTakesHomeEnd : 0);
     for (int row = 0; row < kRows; ++row) {
         const Rect card = pane.rowFrame(row).grown(-2);
         form.canvas().fill(card, kLightSkin.well);

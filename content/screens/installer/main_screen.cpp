@@ -49,9 +49,10 @@ void addCommands(Form& form) {
     form.panel(kCommands);
     Rect area{kCommands.x + 12, kCommands.y + 11, 137, 38};
     for (const auto& [id, caption, picture, key, hint] : kRow) {
-        form.button(id, area, {.caption = caption, .icon = icon(picture), .primary = id == kInstall},
-                    key);
-        form.label({area.x - 5, area.bottom() + 5, area.w + 10, 14}, hint, Style::Small, kAlignCentre);
+        form.button(id, area,
+                    {.caption = caption, .icon = icon(picture), .primary = id == kInstall}, key);
+        form.label({area.x - 5, area.bottom() + 5, area.w + 10, 14}, hint, Style::Small,
+                   kAlignCentre);
         area.x += area.w + 12;
     }
 }

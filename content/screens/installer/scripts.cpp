@@ -1,8 +1,8 @@
 #include "common/catalogues.h"
 #include "content/screens/installer/installer_screens.h"
-#include "content/toolkit/require.h"
 #include "installer/files/install_script.h"
 #include "library/files/file.h"
+#include "platform/base/text.h"
 
 namespace content {
 namespace {
@@ -46,8 +46,8 @@ bool holdsItems(std::string_view folder) {
 void listFolder(const std::string& folder, std::vector<Line>& lines) {
     for (const dos::Entry& file : dos::find(folder + "*.*", dos::kFilesOnly)) {
         const bool film = file.name.ends_with(".FLC") || file.name.ends_with(".FLI");
-        lines.push_back(
-            {sectionFor(Action::CopyFile), folder + file.name, film ? kTotal : kMinimal, file.size});
+        lines.push_back({sectionFor(Action::CopyFile), folder + file.name, film ? kTotal : kMinimal,
+                         file.size});
     }
     for (const std::string& name : xFileListFolders(folder)) {
         lines.push_back({sectionFor(Action::MakeFolder), folder + name});
@@ -84,7 +84,8 @@ std::string scriptText(std::vector<Line> lines, int size) {
     std::string sections;
     int bytes = 0;
     for (const ScriptSection& section : kScriptSections) {
-        sections += strf("%s %td\n", section.header, std::ranges::count(lines, &section, &Line::section));
+        sections +=
+            strf("%s %td\n", section.header, std::ranges::count(lines, &section, &Line::section));
         for (const Line& line : lines) {
             if (line.section != &section) continue;
             sections += line.name + '\n';
@@ -98,8 +99,7 @@ std::string scriptText(std::vector<Line> lines, int size) {
 }  // namespace
 
 void makeInstallScripts(const Medium& medium) {
-    const auto problem = dos::mount("", std::filesystem::absolute(medium.folder()).string());
-    require(!problem, "%s", problem.value_or(""));
+    medium.mountAsGameFolder();
 
     // The catalogues come afterwards and so are in no script: an installation makes its own.
     const std::vector<Line> lines = listMedium();

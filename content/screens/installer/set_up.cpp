@@ -22,12 +22,13 @@ void addInstallOptions(Resources& resources) {
     for (int i = 0; i < kScriptButtons.count; ++i) {
         const Rect row{kList.x + 12, kList.y + 4 + i * kRowHeight, kList.w - 24, kRowHeight};
         // The whole row takes the click, and lets the texts show through.
-        form.button(kScriptButtons[i], row.origin(), optionFaces(Canvas(row.w, row.h), "", kLightSkin),
-                    '1' + i);
+        form.button(kScriptButtons[i], row.origin(),
+                    optionFaces(Canvas(row.w, row.h), "", kLightSkin), '1' + i);
         form.text(kNames[i], {row.x + 22, row.y, 220, row.h});
         form.text(kSizes[i], {row.right() - 90, row.y, 90, row.h}, Style::Text, kAlignRight);
     }
-    form.text(kDescription, {10, kList.bottom() + 16, 380, kLineHeight}, Style::Value, kAlignCentre);
+    form.text(kDescription, {10, kList.bottom() + 16, 380, kLineHeight}, Style::Value,
+              kAlignCentre);
     form.okCancel(kOk, kCancel, "Install");
     form.finish();
 }
@@ -84,8 +85,10 @@ void addSound(Resources& resources) {
     form.group({kRight, kBodyTop}, kColumn, "Music");
     form.list(kMusicList, {kRight, 66}, kColumn, kRows);
     addSetting(form, {kRight, 224}, "MIDI port", kMidiPort);
-    form.label({kRight, 260, kColumn, 14}, "Every card plays through this computer's", Style::Small);
-    form.label({kRight, 274, kColumn, 14}, "own sound. The tune lasts twelve seconds.", Style::Small);
+    form.label({kRight, 260, kColumn, 14}, "Every card plays through this computer's",
+               Style::Small);
+    form.label({kRight, 274, kColumn, 14}, "own sound. The tune lasts twelve seconds.",
+               Style::Small);
     form.button(kTestMusic, {kRight + 120, 308, 110, kButtonHeight}, "Test music");
 
     form.canvas().bevel({kMargin, 344, form.bounds().w - 2 * kMargin, 2}, kLightSkin.shade,
@@ -100,7 +103,8 @@ void addViewer(Resources& resources) {
     form.title(kFileName);
     paintWell(form.canvas(), kPageArea, kLightSkin);
     form.drawnImage(kPage, kPageArea);
-    form.scrollBar(kScrollBar, {kPageArea.right() + 2, kPageArea.y - 1, kScrollBarWidth, kPageArea.h + 2},
+    form.scrollBar(kScrollBar,
+                   {kPageArea.right() + 2, kPageArea.y - 1, kScrollBarWidth, kPageArea.h + 2},
                    kTakesUpDown | kTakesPageKeys | kTakesHomeEnd);
     form.answers({{kOk, "Exit", kKeyEnter}}, kAlignCentre);
     form.finish();

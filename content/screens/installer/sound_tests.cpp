@@ -26,7 +26,7 @@ Score march(int musicType) {
     constexpr Patch kLeads[kMusicTypes] = {kFlute, kOboe, kTrumpet, kFrenchHorn};
     Score score(112);
     score.play({0, kLeads[musicType], 110}, 0,
-               "G4:.75 A4:.25 Bb4:1 D5 C5:.5 Bb4 | C5:.75 D5:.25 C5:.5 A4 F4:2 |"
+               "G4:.75 A4:.25 Bb4:1 D5 C5:.5 Bb4 | C5:.75 D5:.25 C5:.5 A4 F4:2 | "
                "Bb4:.75 C5:.25 D5:1 G5 F5:.5 Eb5 | D5:.75 Eb5:.25 D5:.5 C5 A4:1 F#4 | G4:4");
     score.play({1, kStrings, 80, 44}, 0,
                "G3+Bb3+D4:4 | F3+A3+C4 | G3+Bb3+D4:2 G3+C4+Eb4 | F#3+A3+D4:4 | G3+B3+D4", 70);
