@@ -40,15 +40,18 @@ void setTexts(IdRange ids, std::initializer_list<std::string_view> texts) {
     for (const std::string_view text : texts) xSetStrv(ids[index++], text);
 }
 
-void setFittedText(int id, std::string_view text, int width) {
-    const int index = xGetStrvIndex(id);
-    if (index < 0) return;
+std::string fitText(std::string_view text, int font, int width) {
     std::string shown(text);
-    while (!text.empty() && xStringLengthId(shown, g_view.strv[index].font) > width) {
+    while (!text.empty() && xStringLengthId(shown, font) > width) {
         text.remove_suffix(1);
         shown = strf("%s...", text);
     }
-    xSetStrv(id, shown);
+    return shown;
+}
+
+void setFittedText(int id, std::string_view text, int width) {
+    const int index = xGetStrvIndex(id);
+    if (index >= 0) xSetStrv(id, fitText(text, g_view.strv[index].font, width));
 }
 
 void shadeDialogBands(int w, int h) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "common/id_range.h"
@@ -41,7 +42,10 @@ void showSwitch(int offId, int onId, bool on, bool allowed = true);
 // Sets a row of variable strings, from its first on.
 void setTexts(IdRange ids, std::initializer_list<std::string_view> texts);
 
-// Sets a variable string. A text that is wider than `width` pixels is cut and ends in dots.
+// A text that is wider than `width` pixels is cut and ends in dots.
+std::string fitText(std::string_view text, int font, int width);
+
+// Sets a variable string to a text that is fitted so.
 void setFittedText(int id, std::string_view text, int width);
 
 // Darkens the bands to the right of and below the current dialog, which is `w` x `h`.

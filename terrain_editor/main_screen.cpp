@@ -89,7 +89,10 @@ int mainEvent(const xEVENT& event) {
 int initMain() {
     const int error = xOpenScreen(common::kMainScreen, common::fadeMainScreen, mainDraw, mainEvent,
                                   mainLegal, common::stdCursor);
+    // The settings offer sets of every kind, whose merged lists no other program need have made.
+    common::remakeArmySetList();
     common::remakeCitySetList();
+    common::remakeShieldSetList();
     common::remakeTerrainList();
     return error;
 }

@@ -16,13 +16,4 @@ void showBusy() {
 
 bool isOnCD(std::string_view path) { return xGetDriveType(path) == kDriveCd; }
 
-std::string fitText(std::string text, int width) {
-    std::string shown = text;
-    while (!text.empty() && xStringLengthId(shown, common::kTextFont) > width) {
-        text.pop_back();
-        shown = text + "...";
-    }
-    return shown;
-}
-
 }  // namespace installer

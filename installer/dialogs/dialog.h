@@ -18,7 +18,4 @@ void showBusy();
 
 bool isOnCD(std::string_view path);
 
-// The text, cut short with dots if it is too wide for the text font.
-std::string fitText(std::string text, int width);
-
 }  // namespace installer

@@ -12,6 +12,7 @@ namespace {
 using namespace ids::librarian;
 using common::allowButton;
 using common::sendMessage;
+using common::setFittedText;
 
 constexpr int kSelectionColour = 54;
 constexpr int kMessageWidth = 360;
@@ -43,7 +44,7 @@ Pane& otherPane() { return l_side == &l_source ? l_dest : l_source; }
 std::string shownPath(const std::string& folder) {
     if (xStringLengthId(folder, common::kTextFont) <= kPathWidth) return folder;
     const std::string last = folder.substr(folder.rfind('\\', folder.size() - 2) + 1);
-    return fitText(strf("%c:\\ ...\\%s", folder.front(), last), kPathWidth);
+    return strf("%c:\\ ...\\%s", folder.front(), last);
 }
 
 int driveCell(std::string_view folder) {
@@ -60,7 +61,7 @@ void drawRow(const Pane& pane, int row) {
     const OBJREC* item = index < pane.count() ? &pane.items[index] : nullptr;
     const bool locked = item && isLocked(l_mode, item->Directory);
     xSetImage(pane.ids.icons[row], item ? kindCell(static_cast<int>(l_mode), item->Packed) : 0);
-    xSetStrv(pane.ids.names[row], item ? fitText(item->Name, kNameWidth) : "");
+    setFittedText(pane.ids.names[row], item ? item->Name : "", kNameWidth);
     xSetImage(pane.ids.locks[row], locked ? kLockCell : 0);
 
     const Rect frame = pane.ids.rowFrame(row);
@@ -73,7 +74,7 @@ void drawRow(const Pane& pane, int row) {
 void drawIt() {
     xSetImage(kDriveIcon, driveCell(l_source.folder));
     for (const Pane* pane : kPanes) {
-        xSetStrv(pane->ids.path, shownPath(pane->folder));
+        setFittedText(pane->ids.path, shownPath(pane->folder), kPathWidth);
         for (int row = 0; row < kRows; ++row) drawRow(*pane, row);
         const int bar = pane->ids.scrollBar;
         if (xGetScrollbar(bar) != pane->top) xSetScrollbar(bar, pane->top);

@@ -11,7 +11,10 @@ namespace {
 using ids::kCancel;
 using ids::kOk;
 
-constexpr PerSet<const char*> kSubjects{{"Armies", "Cities", "Shields", "Terrain"}};
+constexpr PerSet<const char*> kPackTitles{
+    {"Pack Armies", "Pack Cities", "Pack Shields", "Pack Terrain"}};
+constexpr PerSet<const char*> kUnpackTitles{
+    {"Unpack Armies", "Unpack Cities", "Unpack Shields", "Unpack Terrain"}};
 
 struct Switch {
     ids::SwitchIds faces;
@@ -82,7 +85,7 @@ void initPackObject(ItemKind kind, const OBJREC& set, const std::string& dest) {
             {set,
              {{kCompress, &l_compress}, deleteSwitch(kDelete, kind, set)},
              [=] { return packSet(kind, set, dest, l_compress); }},
-            {strf("Pack %s", kSubjects[setKindOf(kind)]), "This will pack the object to the file",
+            {kPackTitles[setKindOf(kind)], "This will pack the object to the file",
              packedFileName(kind, set)});
 }
 
@@ -105,8 +108,8 @@ void initUnpackObject(ItemKind kind, const OBJREC& file, const std::string& dest
             {file,
              {deleteSwitch(kDelete, kind, file)},
              [=] { return unpackSet(kind, file.path, dest); }},
-            {strf("Unpack %s", kSubjects[setKindOf(kind)]),
-             strf("Unpack the file %s to", file.Name), common::fitPath(dest, ids::kDestWidth)});
+            {kUnpackTitles[setKindOf(kind)], strf("Unpack the file %s to", file.Name),
+             common::fitPath(dest, ids::kDestWidth)});
 }
 
 void initUnpackScenario(const OBJREC& file, const std::string& dest) {

@@ -36,7 +36,7 @@ void rdfileDraw(int) {
     xSetFont(common::kTextFont, ids::kInkColour, kCurrent, kCurrent, kPlainText);
     for (int row = 0; row < kRows && l_line + row < std::ssize(l_lines); ++row) {
         xStringL(kPageArea.x + kTextInset, kPageArea.y + kTextInset + kRowHeight * row,
-                 fitText(l_lines[l_line + row], kTextWidth));
+                 common::fitText(l_lines[l_line + row], common::kTextFont, kTextWidth));
     }
 }
 

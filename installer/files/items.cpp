@@ -62,6 +62,8 @@ Outcome copyDir(std::string_view from, std::string_view kindFolder, std::string_
     return {Problem::NotCopied, transaction.failedPath()};
 }
 
+bool deleteDir(std::string_view folder) { return xFileDeleteAll(folder) && xFileRemoveDir(folder); }
+
 }  // namespace
 
 const KindNames& namesOf(ItemKind kind) { return kKindNames[static_cast<int>(kind)]; }
@@ -91,8 +93,7 @@ Outcome copyItem(ItemKind kind, const OBJREC& item, std::string_view gameFolder)
 }
 
 Outcome deleteItem(const OBJREC& item) {
-    const bool gone = item.Packed ? xFileDelete(item.path)
-                                  : xFileDeleteAll(item.path) && xFileRemoveDir(item.path);
+    const bool gone = item.Packed ? xFileDelete(item.path) : deleteDir(item.path);
     return gone ? Outcome{} : Outcome{Problem::NotDeleted, item.path};
 }
 

@@ -6,6 +6,8 @@
 #include "content/toolkit/noise.h"
 #include "geomorph_editor/geomorph_editor.h"
 #include "geomorph_editor/ids.h"
+#include "installer/ids.h"
+#include "installer/installer.h"
 #include "library/vexa3.h"
 #include "scenario_builder/builder.h"
 #include "scenario_builder/ids/main_screen.h"
@@ -23,6 +25,7 @@ struct Subject {
 };
 
 const Subject kSubjects[] = {
+    {.name = "Installer", .run = installer::run, .exitButton = installer::ids::main_screen::kExit},
     {.name = "Terrain", .run = terrain::run, .exitButton = terrain::ids::main_screen::kExit},
     {.name = "Geomorph", .run = geomorph::run, .exitButton = geomorph::ids::main_screen::kExit},
     {.name = "Builder",

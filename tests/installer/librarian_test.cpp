@@ -1,0 +1,259 @@
+#include "common/records.h"
+#include "installer/files/packed_files.h"
+#include "library/vexa3.h"
+#include "tests/installer/installer_fixture.h"
+
+namespace installer {
+namespace {
+
+using namespace ids::librarian;
+using ids::kOk;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr SetChoice kAllSets{{true, true, true, true}};
+
+// --- The files. The game folder is C:, and E: is another with only the kinds' folders. ---
+
+class PackedFiles : public rig::Rig, public testing::WithParamInterface<bool> {
+protected:
+    PackedFiles() {
+        xInitZip();
+        installGame();
+        for (const char* kind : {"SCENARIO", "ARMY", "CITY", "SHIELD", "TERRAIN"}) {
+            std::filesystem::create_directory(other_ / kind);
+        }
+        mountDrives("E:fixed=" + other_.string());
+        writeText("ARMY\\ELVES\\ELVES.ARM", "Elves");
+        writeText("ARMY\\ELVES\\ELVES.DAT", "bows and bows and bows");
+    }
+    ~PackedFiles() override { xCloseZip(); }
+
+    static bool compress() { return GetParam(); }
+    static OBJREC first(ItemKind kind) { return listItems(kind, "C:\\").front(); }
+    rig::FolderContents other() const { return rig::contentsOf(other_); }
+
+    Bytes packedElves() {
+        EXPECT_FALSE(packSet(ItemKind::Army, first(ItemKind::Army), "C:\\", compress()).failed());
+        return readFile("ELVES.ARZ");
+    }
+
+    Problem unpackElves(ByteView file) {
+        writeFile("ELVES.ARZ", file);
+        return unpackSet(ItemKind::Army, "ELVES.ARZ", "E:\\").problem;
+    }
+
+    const std::filesystem::path other_ = otherFolder("other");
+};
+
+TEST_P(PackedFiles, EachKindOfSetArrivesAsItLeft) {
+    for (const SetKind set : kSetKinds) {
+        const ItemKind kind = itemKindOf(set);
+        const OBJREC item = listItems(kind, "C:\\").back();
+        ASSERT_FALSE(packSet(kind, item, "C:\\", compress()).failed());
+        ASSERT_FALSE(unpackSet(kind, packedFileName(kind, item), "E:\\").failed());
+        const std::string folder = strf("%s/%s", namesOf(kind).folder, item.Directory);
+        EXPECT_THAT(rig::differences(contents(folder), rig::contentsOf(other_ / folder)),
+                    IsEmpty());
+    }
+}
+
+TEST_P(PackedFiles, AScenarioTravelsWithTheSetsThatAreWanted) {
+    const OBJREC scenario = first(ItemKind::Scenario);
+    ASSERT_FALSE(packScenario(scenario, "C:\\", "C:\\", compress(), kAllSets).failed());
+    const auto header = readRecord<PACKSCNHDR>("VALDREN.SCZ");
+    EXPECT_EQ(header.ArmyFiles, std::ssize(contents("ARMY\\VALDREN")));
+    EXPECT_EQ(header.NumSides, 8);
+
+    SetChoice wanted = kAllSets;
+    wanted[SetKind::City] = false;
+    ASSERT_FALSE(unpackScenario("VALDREN.SCZ", "E:\\", wanted).failed());
+    for (const char* folder :
+         {"SCENARIO/VALDREN", "ARMY/VALDREN", "SHIELD/VALDREN", "TERRAIN/GRASS"}) {
+        EXPECT_THAT(rig::differences(contents(folder), rig::contentsOf(other_ / folder)),
+                    IsEmpty());
+    }
+    EXPECT_THAT(rig::contentsOf(other_ / "CITY/VALDREN"), IsEmpty());
+
+    const rig::FolderContents before = other();
+    Bytes cut = readFile("VALDREN.SCZ");
+    cut.pop_back();
+    writeFile("VALDREN.SCZ", cut);
+    EXPECT_EQ(unpackScenario("VALDREN.SCZ", "E:\\", kAllSets).problem, Problem::Damaged);
+    EXPECT_THAT(rig::differences(before, other()), IsEmpty());
+}
+
+TEST_P(PackedFiles, ACutOrForgedFileChangesNothing) {
+    const Bytes whole = packedElves();
+    const std::string text(bytesText(whole));
+    rig::writeHostFile(other_ / "ARMY/ELVES/ELVES.ARM", textBytes("Old"));
+    const rig::FolderContents before = other();
+
+    // A compressed set has no end mark, so a cut between two entries cannot be told.
+    const std::size_t betweenEntries = compress() ? text.find("ELVES.DAT") - 2 : whole.size();
+    for (std::size_t size = 0; size < whole.size(); ++size) {
+        if (size == betweenEntries) continue;
+        EXPECT_EQ(unpackElves(ByteView(whole).first(size)), Problem::Damaged) << size;
+    }
+    const std::pair<std::size_t, std::string_view> forgeries[] = {
+        {offsetof(PACKHDR, Directory), "..\\.."},
+        {offsetof(PACKHDR, Directory), "ELVESELVES"},
+        {text.find("ELVES.DAT"), "..\\X"},
+        {text.find("ELVES.DAT"), "C:"}};
+    for (const auto& [at, name] : forgeries) {
+        const std::string forged = std::string(text).replace(at, name.size(), name);
+        EXPECT_EQ(unpackElves(textBytes(forged)), Problem::Damaged) << name;
+    }
+    EXPECT_THAT(rig::differences(before, other()), IsEmpty());
+}
+
+TEST_P(PackedFiles, AnyFailedWriteOrReadFailsAllOfIt) {
+    const Bytes whole = packedElves();
+    const rig::FolderContents before = other();
+    Problem problem = Problem::None;
+    const auto checkFailure = [&] {
+        EXPECT_NE(problem, Problem::None);
+        EXPECT_THAT(rig::differences(before, other()), IsEmpty());
+        EXPECT_EQ(readFile("ELVES.ARZ"), whole);
+    };
+
+    writeText("ARMY\\ELVES\\ELVES.ARM", "Elder Elves");
+    const auto pack = [&] {
+        problem = packSet(ItemKind::Army, first(ItemKind::Army), "C:\\", compress()).problem;
+    };
+    dos::faults::failOpen("ELVES.DAT");
+    pack();
+    checkFailure();
+    dos::faults::clear();
+    EXPECT_GT(failEachWrite(pack, checkFailure), 3);
+
+    EXPECT_GT(failEachWrite([&] { problem = unpackElves(whole); }, checkFailure), 3);
+    EXPECT_EQ(problem, Problem::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(Librarian, PackedFiles, testing::Bool(),
+                         [](const auto& test) { return test.param ? "Compressed" : "Plain"; });
+
+// --- The dialogs ---
+
+class Librarian : public InstallerFixture {
+protected:
+    Librarian() { installGame(); }
+
+    void open(ItemKind kind) {
+        start(run);
+        openLibrarian(kind);
+    }
+
+    static std::vector<int> allowedCommands() {
+        std::vector<int> allowed{kCopy, kDelete, kPack, kUnpack, kUsedBy, kInfo};
+        std::erase_if(allowed, [](int id) { return buttonState(id) != kButtonUp; });
+        return allowed;
+    }
+
+    void confirm(int command) {
+        clickButton(command);
+        clickButton(kOk);
+    }
+};
+
+TEST_F(Librarian, OffersWhatSuitsTheSelectionAndPacksAndUnpacksASet) {
+    const rig::FolderContents set = contents("TERRAIN\\ICEWORLD");
+    open(ItemKind::Terrain);
+    EXPECT_THAT(allowedCommands(), IsEmpty());
+    select(kSourcePane, "Ice World");
+    EXPECT_THAT(allowedCommands(), ElementsAre(kCopy, kPack));
+    select(kDestPane, "Grasslands");
+    EXPECT_THAT(allowedCommands(), ElementsAre(kPack, kUsedBy));
+    clickButton(kUsedBy);
+    EXPECT_EQ(listEntries(ids::scenario_list::kList).size(), 1);
+    snapshot("install-used-by");
+    clickButton(kOk);
+
+    select(kDestPane, "Ice World");
+    clickButton(kPack);
+    clickButton(ids::pack_set::kDelete.off);
+    snapshot("install-pack-set");
+    clickButton(kOk);
+    EXPECT_THAT(rowsOf(kDestPane), ElementsAre("Grasslands", "Mudflats", "iceworld.tez"));
+    EXPECT_FALSE(exists("TERRAIN\\ICEWORLD"));
+
+    select(kDestPane, "iceworld.tez");
+    snapshot("install-librarian");
+    EXPECT_THAT(allowedCommands(), ElementsAre(kDelete, kUnpack));
+    clickButton(kUnpack);
+    clickButton(ids::unpack_set::kDelete.off);
+    snapshot("install-unpack-set");
+    clickButton(kOk);
+    EXPECT_THAT(rig::differences(set, contents("TERRAIN\\ICEWORLD")), IsEmpty());
+    EXPECT_FALSE(exists("ICEWORLD.TEZ"));
+}
+
+TEST_F(Librarian, TellsOfAScenarioPackedOrNotAndKeepsADamagedFile) {
+    open(ItemKind::Scenario);
+    const auto information = [&] {
+        clickButton(kInfo);
+        snapshot("install-information");
+        const std::string figures = shownText(ids::scenario_info::kFigures);
+        clickButton(kOk);
+        return figures;
+    };
+    clickButton(kDestPane.rows[0]);
+    const std::string figures = information();
+    EXPECT_THAT(figures, testing::StartsWith("Sides: 8   Cities: 6"));
+    clickButton(kPack);
+    EXPECT_EQ(buttonState(ids::pack_scenario::kDelete.off), kButtonDisabled);
+    snapshot("install-pack-scenario");
+    clickButton(kOk);
+
+    select(kDestPane, "valdren.scz");
+    EXPECT_EQ(information(), figures);
+    writeFile("VALDREN.SCZ", ByteView(readFile("VALDREN.SCZ")).first(5000));
+    clickButton(kUnpack);
+    clickButton(ids::unpack_scenario::kDelete.off);
+    snapshot("install-unpack-scenario");
+    clickButton(kOk);
+    EXPECT_EQ(takeMessage(), "Error");
+    EXPECT_TRUE(exists("VALDREN.SCZ"));
+}
+
+TEST_F(Librarian, AnEntryActsOnTheFolderInWhichItWasFound) {
+    Bytes record = readFile("SCENARIO\\VALDREN\\SCENARIO.DAT");
+    std::ranges::copy(textBytes({"A copy", 7}), record.begin());
+    writeFile("SCENARIO\\COPY\\SCENARIO.DAT", record);
+    const rig::FolderContents original = contents("SCENARIO\\VALDREN");
+    open(ItemKind::Scenario);
+    select(kDestPane, "A copy");
+    confirm(kDelete);
+    EXPECT_FALSE(exists("SCENARIO\\COPY"));
+    EXPECT_THAT(rig::differences(original, contents("SCENARIO\\VALDREN")), IsEmpty());
+}
+
+TEST_F(Librarian, CopiesWholeOrReportsAndScrollsBackWhenAPaneShrinks) {
+    removePath("ARMY\\VALDREN");
+    for (const char name : std::string_view("ABCDEFG")) {
+        writeText(strf("ARMY\\%c\\%c.ARM", name, name), std::string(1, name));
+    }
+    open(ItemKind::Army);
+    clickButton(kSourcePane.rows[0]);
+    dos::faults::failWriteStep(7);
+    confirm(kCopy);
+    EXPECT_EQ(takeMessage(), "Error");
+    EXPECT_FALSE(exists("ARMY\\VALDREN"));
+    confirm(kCopy);
+    EXPECT_TRUE(exists("ARMY\\VALDREN\\VALDREN.DAT"));
+
+    key(kKeyDown);
+    EXPECT_EQ(rowsOf(kDestPane).front(), "B");
+    select(kDestPane, "G");
+    confirm(kDelete);
+    EXPECT_THAT(rowsOf(kDestPane), ElementsAre("A", "B", "C", "D", "E", "F", "Valdren"));
+
+    clickButton(kSourcePane.choose);
+    snapshot("install-directory");
+    closeWindow();
+    EXPECT_EQ(readFile("DATA\\ARMYSET.DAT").size(), 7 * sizeof(common::SET_INFO));
+}
+
+}  // namespace
+}  // namespace installer
