@@ -8,6 +8,10 @@
 #include "startup_show/script.h"
 
 namespace show {
+
+bool gHasCDRom = false;
+char gCDRomDrive = 0;
+
 namespace {
 
 constexpr std::string_view kUsage =
@@ -174,6 +178,8 @@ bool configure() {
     const std::optional<std::string> path = findAnimationPath();
     if (!path) return false;
     gPath = *path;
+    gHasCDRom = gPath != kFolder;
+    gCDRomDrive = gHasCDRom ? gPath.front() : '\0';
     xRegisterPathnameFn(showPathnameFn);
     xSetResourceFile(kResourceFile);
     xSetInitComm(false);

@@ -7,6 +7,10 @@
 
 namespace show {
 
+// Whether the animations lie on a disc rather than in the game folder, and its drive or 0.
+extern bool gHasCDRom;
+extern char gCDRomDrive;
+
 int run(const Arguments& arguments);
 
 // The folder of the animations, with its backslash: in the game folder, else on a CD, else on a

@@ -23,6 +23,7 @@ constexpr int kHalfA = 0;
 constexpr int kHalfB = kStreamWindow / 2;
 
 bool l_voiceOff = false;
+bool l_speakerOnly = false;  // no driver is loaded, so nothing is heard
 std::array<xCHANNEL, kMixerChannels> l_channels;
 
 std::optional<xEFFECT> findEffect(int id) {
@@ -156,7 +157,11 @@ bool startEffects(const SoundSettings& settings) {
     if (l_voiceOff) return true;
 
     const std::string path = driverPath(settings.effectsDriver);
-    if (path != kSpeakerDriver && !(LoadDigPak(path) && InitDigPak())) return false;
+    l_speakerOnly = path == kSpeakerDriver;
+    if (!l_speakerOnly && !(LoadDigPak(path) && InitDigPak())) {
+        UnLoadDigPak();
+        return false;
+    }
     l_channels = {};
     StartMixer();
     return true;
@@ -171,7 +176,7 @@ void endEffects() {
 
 // The mixer is fed even while effects are off, or the driver would repeat its last output.
 void serviceEffects() {
-    PollMod();
+    MixerCallback();
     serviceChannels();
     if (MixerIsRunning()) wakeForSound();
 }

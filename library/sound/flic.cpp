@@ -11,7 +11,7 @@ namespace {
 constexpr int kUnitsPerTick = 256;
 constexpr int kUnitsPerSecond = 18 * kUnitsPerTick;
 
-xFlickFn l_hook = nullptr;
+xFlickFn g_flickfn = nullptr;
 
 host::Time frameDeadline(const FLICREC& flic) {
     const std::uint32_t units = flic.head.speed * kUnitsPerSecond / std::milli::den;
@@ -45,10 +45,25 @@ bool waitUntil(const FLICREC& flic, host::Time deadline) {
 void seekTo(const FLICREC& flic, int offset) { xFileSeek(flic.file->handle(), offset, kFromStart); }
 int position(const FLICREC& flic) { return xFileSeek(flic.file->handle(), 0, kFromHere); }
 
-FlicCode readHead(FLICREC& flic) {
+FlicCode file_open_to_read(FLICREC& flic, std::string_view path) {
+    return flic.file.emplace(path) ? kFlicSuccess : kFlicOpenFailed;
+}
+
+FlicCode file_read_block(FLICREC& flic, ByteSpan block) {
+    return flic.file && flic.file->read(block) ? kFlicSuccess : kFlicReadFailed;
+}
+
+// A size is not believed, and no memory taken for it, beyond what the file holds.
+FlicCode file_read_big_block(FLICREC& flic, Bytes& block, int size) {
+    if (size > xFileLength(flic.file->handle()) - position(flic)) return kFlicReadFailed;
+    block.resize(size);
+    return file_read_block(flic, block);
+}
+
+FlicCode readHead(FLICREC& flic, std::string_view path) {
     FlicHead& head = flic.head;
-    if (!*flic.file) return kFlicOpenFailed;
-    if (!flic.file->read(writableBytesOf(head))) return kFlicReadFailed;
+    if (const FlicCode code = file_open_to_read(flic, path)) return code;
+    if (const FlicCode code = file_read_block(flic, writableBytesOf(head))) return code;
     if (head.type == kFliMagic) {
         head.oframe1 = sizeof head;
         head.speed = static_cast<std::uint16_t>(head.speed) * std::milli::den / kFliJiffies;
@@ -76,17 +91,16 @@ int xPlayFlick(std::string_view path, int x, int y, int flags) {
     return code == kFlicInterrupted ? kFlickInterrupted : kFlickEnded;
 }
 
-void xFlickSetCallback(xFlickFn hook) { l_hook = hook; }
+void xFlickSetCallback(xFlickFn hook) { g_flickfn = hook; }
 
 void xFlickCallback(int frame) {
-    if (l_hook != nullptr) l_hook(frame);
+    if (g_flickfn != nullptr) g_flickfn(frame);
 }
 
 FlicCode flic_open(FLICREC& flic, std::string_view path) {
     flic_close(flic);
     flic.picture = xBlock(kMaxFlicPixels);
-    flic.file.emplace(path);
-    const FlicCode code = flic.picture ? readHead(flic) : kFlicNoMemory;
+    const FlicCode code = flic.picture ? readHead(flic, path) : kFlicNoMemory;
     if (code != kFlicSuccess) flic_close(flic);
     return code;
 }
@@ -99,15 +113,13 @@ void flic_close(FLICREC& flic) {
 
 FlicCode flic_next_frame(FLICREC& flic) {
     FrameHead frame;
-    if (!flic.file || !flic.file->read(writableBytesOf(frame))) return kFlicReadFailed;
+    if (const FlicCode code = file_read_block(flic, writableBytesOf(frame))) return code;
     if (frame.type != kFlicFrameMagic) return kFlicBadFrame;
     if (frame.size <= static_cast<int>(sizeof frame)) return kFlicSuccess;
 
-    // A size is not believed, and no memory taken for it, beyond what the file holds.
+    Bytes data;
     const int size = frame.size - static_cast<int>(sizeof frame);
-    if (size > xFileLength(flic.file->handle()) - position(flic)) return kFlicReadFailed;
-    Bytes data(size);
-    if (!flic.file->read(data)) return kFlicReadFailed;
+    if (const FlicCode code = file_read_big_block(flic, data, size)) return code;
 
     const Surface picture{flic.picture.lock().data(), flic.head.width, flic.head.height};
     if (!decodeFlicFrame(data, frame.chunks, picture)) return kFlicBadFrame;
@@ -120,7 +132,7 @@ FlicCode flic_play_once(FLICREC& flic) {
     for (int frame = 0; frame < flic.head.frames; ++frame) {
         const host::Time deadline = frameDeadline(flic);
         xSystemTask();
-        if (const FlicCode code = flic_next_frame(flic); code != kFlicSuccess) return code;
+        if (const FlicCode code = flic_next_frame(flic)) return code;
         xSystemTask();
         xFlickCallback(frame);
         if (!waitUntil(flic, deadline)) return kFlicInterrupted;
@@ -132,7 +144,7 @@ FlicCode flic_play_loop(FLICREC& flic) {
     if (flic.head.frames == 0) return kFlicBadFrame;
     seekTo(flic, flic.head.oframe1);
     host::Time deadline = frameDeadline(flic);
-    if (const FlicCode code = flic_next_frame(flic); code != kFlicSuccess) return code;
+    if (const FlicCode code = flic_next_frame(flic)) return code;
     if (flic.head.type == kFliMagic || flic.head.oframe2 == 0) flic.head.oframe2 = position(flic);
     xFlickCallback(0);
 
@@ -140,7 +152,7 @@ FlicCode flic_play_loop(FLICREC& flic) {
         if (frame == 0) seekTo(flic, flic.head.oframe2);
         xSystemTask();
         if (!waitUntil(flic, deadline)) return kFlicInterrupted;
-        if (const FlicCode code = flic_next_frame(flic); code != kFlicSuccess) return code;
+        if (const FlicCode code = flic_next_frame(flic)) return code;
         xFlickCallback(frame);
         deadline = frameDeadline(flic);
     }

@@ -21,12 +21,13 @@ struct Channel {
     std::uint16_t volume = kUnchanged;
     PlayMode mode = PlayMode::Repeat;
     bool on = false;
-    bool hasSlot = false;
 };
 
 using Mix = std::array<int, kMixerHalf>;
 
 std::array<Channel, kMixerChannels> l_channels;
+std::array<bool, kMixerChannels> l_slots;
+SNDSTRUC l_play;
 bool l_running = false;
 bool l_backFill = false;
 int l_fill = 0;  // the offset of the half to fill next
@@ -34,9 +35,35 @@ int l_fill = 0;  // the offset of the half to fill next
 // Aligned to its size, it cannot lie across two DMA pages.
 alignas(kOutputSize) std::array<std::uint8_t, kOutputSize> l_output;
 
-Channel* findChannel(int channel) {
-    return channel >= 0 && channel < kMixerChannels ? &l_channels[channel] : nullptr;
+bool exists(int channel) { return channel >= 0 && channel < kMixerChannels; }
+
+// --- The channel table ---
+
+void ChannelOn(int channel) { l_channels[channel].on = true; }
+void ChannelOff(int channel) { l_channels[channel].on = false; }
+bool ChannelState(int channel) { return l_channels[channel].on; }
+void SetChannelMode(int channel, PlayMode mode) { l_channels[channel].mode = mode; }
+
+void ChannelVolume(int channel, int volume) {
+    l_channels[channel].volume = static_cast<std::uint16_t>(volume);
 }
+
+void ChannelFreq(int channel, int step) {
+    l_channels[channel].step = static_cast<std::uint16_t>(step);
+}
+
+void SetChannel(ByteView sample, int channel, PlayMode mode) {
+    l_channels[channel].sample = sample;
+    l_channels[channel].current = 0;
+    SetChannelMode(channel, mode);
+    ChannelOn(channel);
+}
+
+void SetActive(int channel) { l_slots[channel] = true; }
+void InActive(int channel) { l_slots[channel] = false; }
+bool ActiveState(int channel) { return l_slots[channel]; }
+
+// --- The output ---
 
 SNDSTRUC requestFor(ByteView buffer) {
     return {buffer.data(), static_cast<int>(buffer.size()), nullptr, kSampleRate};
@@ -49,8 +76,36 @@ void StartDMA() {
     if (l_backFill) {
         NullSound(l_output, kSilence);
         SetBackFillMode(true);
-        DigPlay(requestFor(l_output));
+        l_play = requestFor(l_output);
+        DigPlay(l_play);
     }
+    l_running = true;
+}
+
+void StopDMA() {
+    SetBackFillMode(false);
+    SetPlayMode(kEightBitMono);
+    StopSound();
+    l_running = false;
+}
+
+void ResetMod() {
+    l_channels = {};
+    l_slots = {};
+}
+
+int StartMod() {
+    l_running = false;
+    ResetMod();
+    if (!CheckIn()) return kMixerWithoutDriver;
+    StartDMA();
+    return kMixerRunning;
+}
+
+// The driver lets go of the output first, and then no channel points at a sample any more.
+void StopMod() {
+    if (l_running) StopDMA();
+    ResetMod();
 }
 
 bool driverHasRoom() {
@@ -81,13 +136,18 @@ Mix mixChannels() {
     Mix mix{};
     for (int i = 0; i < kMixerChannels; ++i) {
         Channel& channel = l_channels[i];
-        channel.hasSlot = channel.on;
-        if (!channel.on) continue;
+        if (!ChannelState(i)) InActive(i);
+        if (!ActiveState(i)) continue;
         xLockBlock(xChannel(i).block);
         BuildModStream(channel, mix);
         xChannel(i).position = channel.current;
     }
     return mix;
+}
+
+void ModSilence(ByteSpan half) {
+    const host::AudioLock lock;
+    NullSound(half, kSilence);
 }
 
 void MergeMod(const Mix& mix, ByteSpan half) {
@@ -99,67 +159,52 @@ void MergeMod(const Mix& mix, ByteSpan half) {
 
 }  // namespace
 
-int StartMixer() {
-    l_running = CheckIn();
-    if (!l_running) return kMixerWithoutDriver;
-    l_channels = {};
-    StartDMA();
-    return kMixerRunning;
-}
-
-void StopMixer() {
-    if (!std::exchange(l_running, false)) return;
-    SetBackFillMode(false);
-    SetPlayMode(kEightBitMono);
-    StopSound();
-}
-
+int StartMixer() { return StartMod(); }
+void StopMixer() { StopMod(); }
+void MixerCallback() { PollMod(); }
 bool MixerIsRunning() { return l_running; }
 
 void PollMod() {
     if (!l_running || !driverHasRoom()) return;
     const ByteSpan half = std::span(l_output).subspan(l_fill, kMixerHalf);
     l_fill = kMixerHalf - l_fill;
-    MergeMod(mixChannels(), half);
-    if (!l_backFill) PostAudioPending(requestFor(half));
+    const Mix mix = mixChannels();
+    GetaliveCount() == 0 ? ModSilence(half) : MergeMod(mix, half);
+    if (l_backFill) return;
+    l_play = requestFor(half);
+    PostAudioPending(l_play);
 }
 
 int TriggerSoundChannel(int channel, ByteView sample, PlayMode mode, int volume, int step) {
-    Channel* found = findChannel(channel);
-    if (found == nullptr || found->on || sample.empty()) return kNoChannel;
-    *found = {.sample = sample, .mode = mode, .on = true, .hasSlot = true};
-    TriggerFrequency(channel, step);
-    TriggerVolume(channel, volume);
+    if (!exists(channel) || ChannelState(channel) || sample.empty()) return kNoChannel;
+    SetChannel(sample, channel, mode);
+    ChannelFreq(channel, step);
+    ChannelVolume(channel, volume);
+    SetActive(channel);
     return channel;
 }
 
 int TriggerSound(ByteView sample, PlayMode mode, int volume, int step) {
-    const auto free = std::ranges::find(l_channels, false, &Channel::hasSlot);
-    const int channel = static_cast<int>(free - l_channels.begin());
+    const int channel = static_cast<int>(std::ranges::find(l_slots, false) - l_slots.begin());
     return TriggerSoundChannel(channel, sample, mode, volume, step);
 }
 
 void TriggerStop(int channel) {
-    if (Channel* found = findChannel(channel)) found->on = false;
+    if (exists(channel)) ChannelOff(channel);
 }
 
-bool TriggerStatus(int channel) {
-    const Channel* found = findChannel(channel);
-    return found != nullptr && found->on;
-}
+bool TriggerStatus(int channel) { return exists(channel) && ChannelState(channel); }
 
 void TriggerVolume(int channel, int volume) {
-    if (Channel* found = findChannel(channel)) found->volume = static_cast<std::uint16_t>(volume);
+    if (exists(channel)) ChannelVolume(channel, volume);
 }
 
 void TriggerFrequency(int channel, int step) {
-    if (Channel* found = findChannel(channel)) found->step = static_cast<std::uint16_t>(step);
+    if (exists(channel)) ChannelFreq(channel, step);
 }
 
 void ChangeChannel(int channel, PlayMode mode) {
-    if (Channel* found = findChannel(channel)) found->mode = mode;
+    if (exists(channel)) SetChannelMode(channel, mode);
 }
 
-int GetaliveCount() {
-    return static_cast<int>(std::ranges::count(l_channels, true, &Channel::hasSlot));
-}
+int GetaliveCount() { return static_cast<int>(std::ranges::count(l_slots, true)); }

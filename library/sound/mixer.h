@@ -22,7 +22,10 @@ constexpr int kMixerWithoutDriver = -1;
 int StartMixer();
 void StopMixer();
 bool MixerIsRunning();
+
+// Makes the next piece if the driver has room for it. Housekeeping polls through the callback.
 void PollMod();
+void MixerCallback();
 
 // Starts a sample on a channel that is off, or on the first free one, and gives the channel or
 // `kNoChannel`. While it is read, the block of the channel's `xCHANNEL` is mapped.

@@ -1,5 +1,10 @@
 #include "platform/sound/music.h"
 
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <new>
+
 #include "library/core/resources.h"
 #include "library/core/startup.h"
 #include "library/files/file.h"
@@ -14,9 +19,12 @@ namespace {
 constexpr int kNoMusic = 0;
 constexpr int kVolumeChangeTime = 100;
 
+using MusicBuffer = std::array<std::uint8_t, kMusicBufferSize>;
+
 bool l_musicOff = false;
 char l_musicLetter = musicLetter(kMusicFm);
-Bytes l_musicBuffer;
+std::unique_ptr<MusicBuffer> l_musicBuffer;
+int l_musicLength = 0;
 int l_musicId = kNoMusic;
 bool l_loop = false;
 
@@ -36,15 +44,23 @@ bool startMusic(const SoundSettings& settings) {
     if (settings.musicDriver == kNoSound) g_fMusic = false;
     l_musicOff = !g_fMusic;
     l_musicLetter = musicLetter(settings.musicType);
-    return l_musicOff || (LoadMidPak(driverPath(kMusicLoaderFile), driverPath(settings.musicDriver),
-                                     driverPath(kMusicAdapterFile)) &&
-                          InitMidPak());
+    if (l_musicOff) return true;
+    if (!LoadMidPak(driverPath(kMusicLoaderFile), driverPath(settings.musicDriver),
+                    driverPath(kMusicAdapterFile)) ||
+        !InitMidPak()) {
+        UnLoadMidPak();
+        return false;
+    }
+    l_musicBuffer.reset(new (std::nothrow) MusicBuffer);
+    if (!l_musicBuffer) std::printf("No memory for music buffer\n");
+    return l_musicBuffer != nullptr;
 }
 
 void endMusic() {
     xStopMidi();
     UnLoadMidPak();
-    l_musicBuffer = {};
+    l_musicBuffer.reset();
+    l_musicLength = 0;
 }
 
 void serviceMusic() {
@@ -109,15 +125,16 @@ void xMidiOff() {
 
 bool xSndLoadMusic(std::string_view folder, std::string_view name) {
     const xFile file(std::string(folder) + musicFileName(name));
-    if (!file) return false;
-    l_musicBuffer.resize(kMusicBufferSize);
-    l_musicBuffer.resize(std::max(0, xFileRead(file.handle(), l_musicBuffer)));
+    if (!file || !l_musicBuffer) return false;
+    l_musicLength = std::max(0, xFileRead(file.handle(), *l_musicBuffer));
     return true;
 }
 
 bool xSndPlayMusic(int sequence, bool loop) {
     xSndStopMusic();
-    if (!g_fMusic || !RegisterXmidi(l_musicBuffer) || !PlaySequence(sequence)) return false;
+    if (!g_fMusic || !l_musicBuffer) return false;
+    const ByteView file = ByteView(*l_musicBuffer).first(l_musicLength);
+    if (!RegisterXmidi(file) || !PlaySequence(sequence)) return false;
     l_loop = loop;
     return true;
 }

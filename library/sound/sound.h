@@ -53,6 +53,9 @@ bool xSndLoadMusic(std::string_view folder, std::string_view name);
 bool xSndPlayMusic(int sequence, bool loop);
 void xSndStopMusic();
 
+// Has nothing to give back: the one music buffer lasts until `xSndEnd`.
+inline void xSndUnloadMusic() {}
+
 // --- Effects ---
 
 void xDigiOn();
