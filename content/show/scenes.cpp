@@ -16,6 +16,8 @@ using show::kStampedFrame;
 
 constexpr int kMiddle = kSceneWidth / 2;
 constexpr Ink kCaptionInk = solid(0xFFF0C8);
+constexpr Ink kShadeInk = solid(0x080C20) * 0.6;
+constexpr int kShadeMargin = 10;
 
 Painting blank() { return {kSceneWidth, kSceneHeight}; }
 
@@ -35,9 +37,18 @@ struct Caption {
     Caption(std::string_view text, int top, int from, int until = 9999)
         : picture(writing(text, Hand::Plain, kCaptionInk)), top(top), from(from), until(until) {}
 
+    // On a soft shade from the nearer edge, or it would be lost on snow, foam and bright sky.
     void draw(Painting& view, int frame) const {
-        drawCentred(view, picture, {kMiddle, top},
-                    ease(from, from + 6, frame) * ease(until, until - 6, frame));
+        const double opacity = ease(from, from + 6, frame) * ease(until, until - 6, frame);
+        const double middle = top + picture.height() / 2.0;
+        const double side = middle < view.height() / 2.0 ? 1 : -1;
+        const double reach = picture.height() / 2.0;
+        const Rect band{0, top - kShadeMargin, view.width(), picture.height() + 2 * kShadeMargin};
+        view.paint(band, [&](int, int y) {
+            return kShadeInk *
+                   (opacity * (1 - ease(reach - 4, reach + kShadeMargin, side * (y - middle))));
+        });
+        drawCentred(view, picture, {kMiddle, top}, opacity);
     }
 };
 

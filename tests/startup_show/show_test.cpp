@@ -103,6 +103,32 @@ TEST_F(Show, AnOverlayLeavesNoTraceAndTheStampStays) {
     EXPECT_NE(pixels(stamp), unlit);
 }
 
+TEST_F(Show, ClosingTheWindowInAnySceneLeavesNothingBehind) {
+    const std::pair<std::string_view, int> scenes[] = {{"title", kTitlePause},
+                                                       {"ostmere", kOstmerePlaying},
+                                                       {"first-omen", kCrownShown},
+                                                       {"beacon", kBeaconLit},
+                                                       {"ice", 850},
+                                                       {"isle", 980},
+                                                       {"bane", 1200},
+                                                       {"quenmark", 1530},
+                                                       {"second-omen", 1640},
+                                                       {"arms", 1740},
+                                                       {"last-omen", 1850},
+                                                       {"credits", 2050}};
+    for (const auto& [name, tick] : scenes) {
+        separately([&] {
+            launch(show::run);
+            advance(tick);
+            snapshot(strf("show-%s", name));
+            EXPECT_FALSE(screenIsBlack()) << name;
+            closeWindow();
+            EXPECT_EQ(exitStatus(), kExitSuccess) << name;
+            EXPECT_TRUE(xFileList("*.TMP").empty()) << name;
+        });
+    }
+}
+
 TEST_F(Show, OnlyTheRightInputEndsIt) {
     const struct {
         int tick;
