@@ -126,9 +126,29 @@ void rollBack() {
     std::ranges::for_each(l_held->madeFolders | std::views::reverse, sweepAway);
 }
 
-void makeHeldChanges() {
+// A new folder is filled under a temporary name, so that it shows all its files or none even when
+// the program is killed. What cannot be done this way is left for `make`.
+bool fillUnseen(const std::string& folder) {
+    const std::string unseen = temporaryBeside(folder);
+    if (!moveFile(folder, unseen)) return true;
+    const auto inUnseen = [&](const std::string& host) {
+        return unseen + host.substr(folder.size());
+    };
     for (Change& change : l_held->changes) {
-        if (!make(change)) return noteFailure(change.path);
+        if (change.kind == Change::Kind::Put && parentOf(change.host) == folder &&
+            nodeAt(inUnseen(change.host)) == Node::Missing &&
+            moveFile(inUnseen(change.temporary), inUnseen(change.host))) {
+            change.temporary.clear();
+        }
+    }
+    return moveFile(unseen, folder);
+}
+
+void makeHeldChanges() {
+    if (!std::ranges::all_of(l_held->madeFolders, fillUnseen)) return noteFailure("");
+    for (Change& change : l_held->changes) {
+        const bool made = change.kind == Change::Kind::Put && change.temporary.empty();
+        if (!made && !make(change)) return noteFailure(change.path);
     }
     std::ranges::for_each(l_held->changes, dropBackup);
 }

@@ -81,7 +81,7 @@ bool saveFile(std::string_view path, ByteView data);
 // Makes several changes happen together or not at all. While one lives, created files, deletions
 // and folder removals are held back; `open` already sees them, searches do not. Unless `commit`
 // succeeds, all is left as it was and the folders made meanwhile are gone again.
-// Files take their places in the order of writing, so the one that marks a set goes last.
+// A folder made meanwhile gets all its files at once; others follow in the order of writing.
 // One that begins inside another joins it, and dooms it by ending without a commit. What follows a
 // commit is no part of the transaction. Scratch files (*.TMP in the current folder) are neither
 // held nor flushed.

@@ -15,6 +15,7 @@
 #include "library/ui/redraw.h"
 #include "platform/base/text.h"
 #include "platform/dos/files.h"
+#include "tests/support/places.h"
 #include "tests/support/png.h"
 
 namespace rig {
@@ -30,16 +31,6 @@ int scanCodeOf(int character) {
         "?\0331234567890-=\b\tqwertyuiop[]\r?asdfghjkl;'`?\\zxcvbnm,./??? ";
     const std::size_t place = kKeys.find(static_cast<char>(std::tolower(character)));
     return place == std::string_view::npos ? 0 : static_cast<int>(place);
-}
-
-template <class Item, std::size_t N>
-const Item& itemWithId(const Item (&items)[N], int count, int id) {
-    const Item* found =
-        std::find_if(items, items + count, [id](auto& item) { return item.id == id; });
-    if (found == items + count) {
-        throw std::out_of_range(strf("view %d has no such item %d", xCurrentView(), id));
-    }
-    return *found;
 }
 
 const xLBOX& listBox(int id) { return itemWithId(g_view.lboxes, g_view.numlboxes, id); }
@@ -226,18 +217,8 @@ void Rig::doubleClickListRow(int id, int entry) {
 
 void Rig::chooseMenu(int code) {
     ASSERT_EQ(dialogId(), 0) << "the menu is out of reach";
-    const xMENU menu = xGetResource<xMENU>(kResMenu, g_screen.menuid).value();
-    const int rowHeight = xStringHeightId("", menu.font) + 4;
-    int x = 8;
-    for (int title = 0; title < menu.numtitles; ++title) {
-        for (int item = 0; item < menu.numitems[title]; ++item) {
-            if (menu.code[title][item] != code) continue;
-            drag({x + 2, rowHeight / 2}, {{x + 2, rowHeight * (item + 1) + rowHeight / 2}});
-            return;
-        }
-        x += xStringLengthId(menu.titles[title], menu.font) + 16;
-    }
-    FAIL() << "the menu has no item " << code;
+    const auto [title, item] = wayToMenuItem(g_screen.menuid, code);
+    drag(title, {item});
 }
 
 int Rig::dialogId() { return g_dialogLevel > 0 ? int{g_dialog.id} : 0; }
@@ -256,15 +237,9 @@ int Rig::buttonState(int id) {
     return state == kButtonHighlighted ? kButtonUp : state;
 }
 
-Rect Rig::buttonArea(int id) {
-    const xBUTTON& button = itemWithId(g_view.buttons, g_view.numbuttons, id);
-    return {button.x, button.y, button.w, button.h};
-}
+Rect Rig::buttonArea(int id) { return areaOf(itemWithId(g_view.buttons, g_view.numbuttons, id)); }
 
-Rect Rig::padArea(int id) {
-    const xPAD& pad = itemWithId(g_view.pads, g_view.numpads, id);
-    return {pad.x, pad.y, pad.w, pad.h};
-}
+Rect Rig::padArea(int id) { return areaOf(itemWithId(g_view.pads, g_view.numpads, id)); }
 
 std::vector<std::string> Rig::listEntries(int id) {
     std::vector<std::string> entries(listBox(id).count);
