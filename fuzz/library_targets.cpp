@@ -51,10 +51,14 @@ Seeds flicSeeds() {
         for (const auto& [type, data] : kChunks) {
             const int size = static_cast<int>(sizeof(ChunkHead) + data.size());
             Bytes& file = seeds.emplace_back();
-            append(file, bytesOf(FlicHead{.type = magic, .frames = 2, .width = 4, .height = 2,
+            append(file, bytesOf(FlicHead{.type = magic,
+                                          .frames = 2,
+                                          .width = 4,
+                                          .height = 2,
                                           .oframe1 = sizeof(FlicHead)}));
             for (int frame = 0; frame < 2; ++frame) {
-                append(file, bytesOf(FrameHead{.size = size + int{sizeof(FrameHead)}, .chunks = 1}));
+                append(file,
+                       bytesOf(FrameHead{.size = size + int{sizeof(FrameHead)}, .chunks = 1}));
                 append(file, bytesOf(ChunkHead{size, type}));
                 append(file, textBytes(data));
             }
@@ -79,8 +83,9 @@ void checkMessage(const MidiMessage& message) {
 
 void attemptXmi(ByteView input) {
     plugInSynthesiser([] { return Synthesiser{checkMessage, [](std::span<float>) {}}; });
-    expect(LoadMidPak("SOUND\\MIDPAK.COM", "SOUND\\GENMIDI.ADV", "SOUND\\MIDPAK.AD") && InitMidPak(),
-           "the music driver starts");
+    expect(
+        LoadMidPak("SOUND\\MIDPAK.COM", "SOUND\\GENMIDI.ADV", "SOUND\\MIDPAK.AD") && InitMidPak(),
+        "the music driver starts");
     if (RegisterXmidi(input)) {
         expect(PlaySequence(0), "a file that is taken has a sequence");
         host::sleepUntil(host::now() + 500ms);
@@ -192,8 +197,8 @@ void attemptResources(ByteView input) {
 const Target kPcx{"pcx", bareLibrary, attemptPcx, pcxSeeds};
 const Target kFlic{"flic", bareLibrary, attemptFlic, flicSeeds};
 const Target kXmi{"xmi", nullptr, attemptXmi, [] {
-    return Seeds{mediumFile("INST/GTEST.XMI"), mediumFile("QKDS/GTHRONE.XMI")};
-}};
+                      return Seeds{mediumFile("INST/GTEST.XMI"), mediumFile("QKDS/GTHRONE.XMI")};
+                  }};
 const Target kImploded{"imploded", nullptr, attemptImploded, implodedSeeds};
 const Target kResources{"resources", nullptr, attemptResources, nullptr, containerMembers};
 

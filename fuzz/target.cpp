@@ -97,7 +97,8 @@ Seeds seedsOf(const Target& target) {
     if (target.seeds) return target.seeds();
     constexpr int kChoices = 40;
     Seeds seeds(kChoices);
-    for (int choice = 0; choice < kChoices; ++choice) append(seeds[choice], bytesOf(Choice(choice)));
+    for (int choice = 0; choice < kChoices; ++choice)
+        append(seeds[choice], bytesOf(Choice(choice)));
     return seeds;
 }
 

@@ -28,8 +28,9 @@ extern const Target kPackedSet, kPackedScenario, kInstallScript;
 extern const Target kScenario, kRandomData, kTerrainInfo, kGeomorphs;
 
 inline const Target* const kTargets[] = {
-    &kPcx,           &kFlic,     &kXmi,        &kImploded,    &kResources, &kPackedSet, &kPackedScenario,
-    &kInstallScript, &kScenario, &kRandomData, &kTerrainInfo, &kGeomorphs};
+    &kPcx,         &kFlic,           &kXmi,           &kImploded, &kResources,
+    &kPackedSet,   &kPackedScenario, &kInstallScript, &kScenario, &kRandomData,
+    &kTerrainInfo, &kGeomorphs};
 
 // Runs `work`, which may call the target, in a fresh installation. Once in a process.
 void runInStage(const Target& target, const std::function<void()>& work);

@@ -29,26 +29,26 @@ bool moveToSite(int slot, int dialog, xEventFn event, xLegalFn legal) {
 }
 
 // A site's name, followed by the lines of its description.
-template <auto site, auto& texts>
+template <auto site, auto texts>
 constexpr Fields siteFields(IdRange ids) {
-    return {
-        ids,
-        [](int index) { return index == 0 ? site().name.str() : texts[l_slot][index - 1].str(); },
-        [](int index, std::string_view text) {
-            if (index == 0) {
-                site().name = text;
-            } else {
-                texts[l_slot][index - 1] = text;
-            }
-        },
-        true};
+    return {ids,
+            [](int index) { return index == 0 ? site().name.str() : texts()[index - 1].str(); },
+            [](int index, std::string_view text) {
+                if (index == 0) {
+                    site().name = text;
+                } else {
+                    texts()[index - 1] = text;
+                }
+            },
+            true};
 }
 
 // --- Cities ---
 
 CITYREC& city() { return usedCities()[l_slot]; }
+SiteTexts& cityTexts() { return gScenario.cityTexts[l_slot]; }
 
-constexpr Fields kCityFields = siteFields<city, gScenario.cityTexts>(city_ids::kFields);
+constexpr Fields kCityFields = siteFields<city, cityTexts>(city_ids::kFields);
 
 void showCity() {
     xSetStrvf(city_ids::kIncome, "%d gp", city().income);
@@ -105,8 +105,9 @@ int cityedEvent(const xEVENT& event) {
 // --- Ruins ---
 
 RUINREC& ruin() { return usedRuins()[l_slot]; }
+SiteTexts& ruinTexts() { return gScenario.ruinTexts[l_slot]; }
 
-constexpr Fields kRuinFields = siteFields<ruin, gScenario.ruinTexts>(ruin_ids::kFields);
+constexpr Fields kRuinFields = siteFields<ruin, ruinTexts>(ruin_ids::kFields);
 
 void showRuin() {
     showFields(kRuinFields);
