@@ -10,7 +10,7 @@
 #include "scenario_builder/model/records.h"
 #include "scenario_builder/model/tools.h"
 #include "terrain_editor/ids.h"
-#include "tests/window/user.h"
+#include "tests/desktop/user.h"
 
 namespace {
 

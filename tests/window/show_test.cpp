@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "installer/sound_cards.h"
-#include "tests/window/desktop.h"
+#include "tests/desktop/desktop.h"
 
 namespace {
 

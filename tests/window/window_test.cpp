@@ -6,8 +6,8 @@
 #include "library/core/events.h"
 #include "library/core/keys.h"
 #include "platform/base/text.h"
+#include "tests/desktop/desktop.h"
 #include "tests/probe/probe.h"
-#include "tests/window/desktop.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/base/geometry.h"
-#include "tests/window/process.h"
+#include "tests/desktop/process.h"
 
 struct _XDisplay;
 

@@ -23,6 +23,7 @@ public:
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
 
+    pid_t id() const { return id_; }
     void signal(int number) const;
 
     // Waits for the end: the exit status, 128 + a fatal signal, or nothing if it keeps running.

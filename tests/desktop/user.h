@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "library/core/keys.h"
-#include "tests/window/desktop.h"
+#include "tests/desktop/desktop.h"
 
 namespace rig {
 

@@ -1,4 +1,4 @@
-#include "tests/window/user.h"
+#include "tests/desktop/user.h"
 
 #include "common/resource_ids.h"
 #include "library/vexa3.h"

@@ -1,4 +1,4 @@
-#include "tests/window/process.h"
+#include "tests/desktop/process.h"
 
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -38,7 +38,7 @@ bool eventually(const std::function<bool()>& condition) {
     const auto deadline = std::chrono::steady_clock::now() + 60s;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(10ms);
+        std::this_thread::sleep_for(2ms);
     }
     return true;
 }

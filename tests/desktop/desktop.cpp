@@ -1,4 +1,4 @@
-#include "tests/window/desktop.h"
+#include "tests/desktop/desktop.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
