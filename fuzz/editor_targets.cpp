@@ -49,7 +49,7 @@ Pieces scenarioFiles() {
 void generateAll(const Generator& generator) {
     randomizeCities(generator, Sites::All);
     randomizeRuins(generator, Sites::All);
-    SignTable signs = collectSigns(readSignFile());
+    SignTable signs = collectSigns(readSignFile().value_or(Bytes()));
     randomSignTexts(generator, signs, Sites::All);
 }
 

@@ -50,9 +50,10 @@ int scninfoEvent(const xEVENT& event) {
 
 void editScenarioInfo() {
     if (checkScenarioLocked("the description")) return;
-    Bytes file = readScenarioFile(kFile);
-    file.resize(sizeof(SCENINFO));
-    l_info = *recordAt<SCENINFO>(file);
+    auto file = readOrRefuse(kFile);
+    if (!file) return;
+    file->resize(sizeof(SCENINFO));
+    l_info = *recordAt<SCENINFO>(*file);
     if (!openDialog(kDialog, scninfoEvent, scninfoLegal)) return;
     showFields(kTexts);
     xLegalButtons();

@@ -10,8 +10,6 @@ constexpr int kSpeedForOutline = 2600;
 constexpr int kScreenshotCount = 100;
 constexpr int kScreenshotKey = altFunctionKey(10);
 
-void dialogCursor(int, int) { xSetMouseCursor(common::kArrowPointer); }
-
 // The dialog's background, from its pictures stacked from the top.
 Bytes picturesOf(const xDIALOG& dialog) {
     Bytes pixels(static_cast<std::size_t>(dialog.w) * dialog.h);
@@ -54,9 +52,12 @@ void dialogPrePost(int phase) {
     if (phase == kPhaseRevived) xLegalButtons();
 }
 
-bool openDialog(int id, xEventFn event, xLegalFn legal, xDrawFn draw, xPrePostFn prePost) {
+void dialogCursor(int, int) { xSetMouseCursor(common::kArrowPointer); }
+
+bool openDialog(int id, xEventFn event, xLegalFn legal, xDrawFn draw, xPrePostFn prePost,
+                xCursorFn cursor) {
     const int level = g_dialogLevel;
-    xOpenDialog(id, prePost, draw, event, legal, dialogCursor);
+    xOpenDialog(id, prePost, draw, event, legal, cursor);
     return g_dialogLevel > level;
 }
 

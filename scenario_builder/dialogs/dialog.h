@@ -18,9 +18,12 @@ using common::takeChoice;
 // The usual PrePost callback: the drop shadow once open, and Legal again when a child has closed.
 void dialogPrePost(int phase);
 
-// Opens a dialog under the arrow pointer. False when it could not be opened.
+// The usual Cursor callback: the arrow everywhere.
+void dialogCursor(int x, int y);
+
+// False when the dialog could not be opened.
 bool openDialog(int id, xEventFn event, xLegalFn legal, xDrawFn draw = nullptr,
-                xPrePostFn prePost = dialogPrePost);
+                xPrePostFn prePost = dialogPrePost, xCursorFn cursor = dialogCursor);
 
 // Casts the shadow of the dialog that has just opened. Slow machines get none.
 void dropDialogShadow(int id);

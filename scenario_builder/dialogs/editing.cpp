@@ -59,12 +59,10 @@ void showSiteOnOverview(void (*markSites)(int), int slot) {
     refreshOverview();
 }
 
-bool openScrollingRows(int dialog, int entryCount, xEventFn event, xLegalFn legal) {
+void startScrollingRows(int entryCount) {
     l_top = 0;
-    if (!openDialog(dialog, event, legal)) return false;
     xSetScrollbarRange(kScrollBar, 0, entryCount - kRowCount);
     xSetScrollbarPage(kScrollBar, kRowCount - 1);
-    return true;
 }
 
 int entryInRow(int row) { return l_top + row; }
@@ -80,6 +78,15 @@ void attendToRows(const Fields& names, const xEVENT& event) {
     if (event.what != kEventScroll) return;
     l_top = event.data;
     showRows(names);
+}
+
+std::optional<Bytes> readOrRefuse(std::string_view file, std::string_view standIn) {
+    auto bytes = readScenarioFile(file, standIn);
+    if (!bytes) {
+        messageBox("Nothing has been changed!",
+                   strf("Cannot read %s", upperCase(scenarioPath(file))));
+    }
+    return bytes;
 }
 
 bool writeAndClose(std::string_view what, const std::function<FailedFile()>& write) {

@@ -37,14 +37,18 @@ void showSiteOnOverview(void (*markSites)(int selected), int slot);
 
 // --- Eight rows of numbered names that scroll through a list ---
 
-bool openScrollingRows(int dialog, int entryCount, xEventFn event, xLegalFn legal);
+// For the dialog that has just opened.
+void startScrollingRows(int entryCount);
 int entryInRow(int row);
 void showRows(const Fields& names);
 
 // As `attendToFields`, and follows the scroll bar.
 void attendToRows(const Fields& names, const xEVENT& event);
 
-// --- Writing ---
+// --- Files ---
+
+// As `readScenarioFile`, and tells the user of a file that cannot be read.
+std::optional<Bytes> readOrRefuse(std::string_view file, std::string_view standIn = {});
 
 // Writes, and closes the dialog. After a failure the user may try again, give up or go back to the
 // dialog. Returns whether `what` ("the items") was written.

@@ -4,7 +4,6 @@
 
 #include "scenario_builder/dialogs/boxes.h"
 #include "scenario_builder/dialogs/editing.h"
-#include "scenario_builder/files/path_kinds.h"
 #include "scenario_builder/ids/row_editors.h"
 #include "scenario_builder/model/list_files.h"
 #include "scenario_builder/model/scenario.h"
@@ -27,14 +26,14 @@ int l_side = 0;  // outlives the dialog, so that it reopens on the same side
 
 std::string heroFileName(int side) { return strf("heronam%d.dat", side); }
 
-void readHeroNames() {
-    for (int side = 0; side < kSideCount; ++side) {
-        const std::string own = scenarioSourcePath(heroFileName(side));
-        const auto file =
-            xFileExists(own) ? xFileLoad(own) : loadKindFile(kPathData, heroFileName(side));
-        l_heroes[side] = parseHeroNames(bytesText(file.value_or(Bytes())));
-    }
+bool readHeroNames() {
     l_changedSides.clear();
+    for (int side = 0; side < kSideCount; ++side) {
+        const auto file = readOrRefuse(heroFileName(side), heroFileName(side));
+        if (!file) return false;
+        l_heroes[side] = parseHeroNames(bytesText(*file));
+    }
+    return true;
 }
 
 FailedFile writeHeroNames() {
@@ -54,7 +53,7 @@ void warnOfShortLists() {
     if (names.empty()) return;
     messageBox(names.size() == 1 ? strf("Warning: %s hero set has", names[0])
                                  : "Warning: Some hero sets have",
-               strf("less than the required %d hero names.", kRequiredNames));
+               "less than the required 8 hero names.");
 }
 
 // --- The dialog ---
@@ -95,7 +94,7 @@ void showSideName() {
     xSetStrvColor(kSideName, colour == kBlack ? kLight : colour, kShade, kLight);
 }
 
-void showSide() {
+void heroesDraw(int) {
     xRefreshDialog(kShieldsArea.x, kShieldsArea.y, kShieldsArea.right(), kShieldsArea.bottom());
     for (int side = 0; side < kSideCount; ++side) {
         const Point at = shieldPlace(side);
@@ -103,6 +102,11 @@ void showSide() {
     }
     frameShield(shieldPlace(l_side));
     showSideName();
+}
+
+void showSide() {
+    xMarkPads(kShieldsPad);
+    xRefreshPads();
     showRows(kNameFields);
 }
 
@@ -142,6 +146,12 @@ int heroesEvent(const xEVENT& event) {
     return 0;
 }
 
+void openHeroNamesDialog() {
+    if (!openDialog(kDialog, heroesEvent, heroesLegal, heroesDraw)) return;
+    startScrollingRows(kHeroNamesPerSide);
+    showSide();
+}
+
 }  // namespace
 
 void editHeroNames() {
@@ -149,8 +159,7 @@ void editHeroNames() {
     const std::optional<int> first = firstSideInPlay();
     if (!first) return messageBox("No sides are alive!", "One side (at least) must be alive!");
     if (!isInPlay(l_side)) l_side = *first;
-    readHeroNames();
-    if (openScrollingRows(kDialog, kHeroNamesPerSide, heroesEvent, heroesLegal)) showSide();
+    if (readHeroNames()) openHeroNamesDialog();
 }
 
 }  // namespace builder

@@ -50,21 +50,23 @@ void onRowButton(int id) {
     xLegalButtons();
 }
 
-void onClosePad(const xEVENT& event) {
-    const bool over = xPointOverPad(event.where.x, event.where.y) == kClose;
-    const bool released = event.what == kEventPadUp;
-    xSetImage(kClose, over && !released ? kCloseDownCell : kCloseUpCell);
+// Gives Close the looks of a button.
+void itemsCursor(int x, int y) {
+    dialogCursor(x, y);
+    const int pointedAt = g_padDown == kClose ? kCloseDownCell : kCloseHighlightedCell;
+    const int cell = xPointOverPad(x, y) == kClose ? pointedAt : kCloseUpCell;
+    if (cell == xGetImage(kClose)) return;
+    xSetImage(kClose, cell);
     xRefresh();
-    if (over && released) closeItems();
 }
 
 int itemsEvent(const xEVENT& event) {
     attendToRows(kNameFields, event);
     switch (event.what) {
         case kEventButton: onRowButton(event.message); break;
-        case kEventPadDown:
-        case kEventPadDrag:
-        case kEventPadUp: onClosePad(event); break;
+        case kEventPadUp:
+            if (xPointOverPad(event.where.x, event.where.y) == kClose) closeItems();
+            break;
         case kEventKey:
             if (event.message == kKeyEscape) closeItems();
     }
@@ -75,13 +77,19 @@ int itemsEvent(const xEVENT& event) {
 
 void editItems() {
     if (checkScenarioLocked("items")) return;
-    l_items = readItems();
-    if (openScrollingRows(kDialog, kItemCount, itemsEvent, itemsLegal)) showRows(kNameFields);
+    const auto items = readItems();
+    if (!items) return;
+    l_items = *items;
+    if (!openDialog(kDialog, itemsEvent, itemsLegal, nullptr, dialogPrePost, itemsCursor)) return;
+    startScrollingRows(kItemCount);
+    showRows(kNameFields);
 }
 
-ItemList readItems() {
+std::optional<ItemList> readItems() {
+    const auto file = readOrRefuse(itemFileName());
+    if (!file) return std::nullopt;
     ItemList items{};
-    parseItems(bytesText(readScenarioFile(itemFileName())), items);
+    parseItems(bytesText(*file), items);
     return items;
 }
 

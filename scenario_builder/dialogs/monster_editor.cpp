@@ -31,18 +31,28 @@ void storeMonsterEdit() {
     std::ranges::copy(l_strengths, gScenario.scn.monsterStrength);
 }
 
+void showMonsterStrengths() {
+    for (int monster = 0; monster < kMonsterCount; ++monster) {
+        xSetStrvf(kStrengths[monster], "%d", l_strengths[monster]);
+    }
+}
+
 void stepMonsterStrength(int monster, bool up) {
     l_strengths[monster] = std::clamp(l_strengths[monster] + (up ? 1 : -1), kWeakest, kStrongest);
+    showMonsterStrengths();
     xLegalButtons();
+}
+
+void setMonsterButtons() {
+    for (int monster = 0; monster < kMonsterCount; ++monster) {
+        allowButton(kWeaker[monster], l_strengths[monster] > kWeakest);
+        allowButton(kStronger[monster], l_strengths[monster] < kStrongest);
+    }
 }
 
 void monsterLegal() {
     enableButtons({kOk, kCancel});
-    for (int monster = 0; monster < kMonsterCount; ++monster) {
-        xSetStrvf(kStrengths[monster], "%d", l_strengths[monster]);
-        allowButton(kWeaker[monster], l_strengths[monster] > kWeakest);
-        allowButton(kStronger[monster], l_strengths[monster] < kStrongest);
-    }
+    setMonsterButtons();
     xRefresh();
 }
 
@@ -66,6 +76,7 @@ void editMonsters() {
     loadMonsterEdit();
     if (!openDialog(kDialog, monsterEvent, monsterLegal)) return;
     showFields(kNameFields);
+    showMonsterStrengths();
     xLegalButtons();
     xActivateStre(kNames[0]);
 }

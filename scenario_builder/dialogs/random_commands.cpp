@@ -9,33 +9,44 @@
 namespace builder {
 namespace {
 
-struct Wording {
-    std::string_view one, many;
-    std::string_view forAll, forUnnamed;
+struct Question {
+    std::string_view title, line1, line2;
 };
 
-constexpr Wording kCities{"city", "cities", "random names, production & income",
-                          "a random name, production & income"};
-constexpr Wording kRuins{"ruin", "ruins", "random names & descriptions",
-                         "a random name & description"};
-constexpr Wording kSigns{"sign", "signs", "a random message", "a random message"};
+struct Wording {
+    std::string_view lockWord;
+    Question all, unnamed;
+};
+
+constexpr Wording kCities{
+    "the cities",
+    {"All Cities", "This gives every city on the map", "random names, production & income"},
+    {"Unnamed Cities", "This gives every unnamed city", "a random name, production & income"}};
+constexpr Wording kRuins{
+    "the ruins",
+    {"All Ruins", "This gives every ruin on the map", "random names & descriptions"},
+    {"Unnamed Ruins", "This gives every unnamed ruin", "a random name & description"}};
+constexpr Wording kSigns{"the signs",
+                         {"All Signs", "This gives every sign on the map", "a random message"},
+                         {"Unnamed Signs", "This gives every unnamed sign", "a random message"}};
 
 bool confirmed(const Wording& words, Sites which) {
-    const bool all = which == Sites::All;
-    return !checkScenarioLocked(strf("the %s", words.many)) &&
-           askYesNo(strf(all ? "All %s" : "Unnamed %s", capitalised(words.many)),
-                    strf(all ? "This gives every %s on the map" : "This gives every unnamed %s",
-                         words.one),
-                    all ? words.forAll : words.forUnnamed, "", "Do you want to continue?");
+    const auto& [title, line1, line2] = which == Sites::All ? words.all : words.unnamed;
+    return !checkScenarioLocked(words.lockWord) &&
+           askYesNo(title, line1, line2, "", "Do you want to continue?");
+}
+
+std::optional<RANDOMFILE> loadRandomData() {
+    constexpr std::string_view kPath = "DATA\\RANDOM.DAT";
+    const auto data = xFileLoadRecord<RANDOMFILE>(kPath);
+    if (!data) messageBox("Random data not found", strf("%s is missing or damaged.", kPath));
+    return data;
 }
 
 }  // namespace
 
 void withGenerator(const std::function<void(const Generator&)>& work) {
-    constexpr std::string_view kPath = "DATA\\RANDOM.DAT";
-    const auto data = xFileLoadRecord<RANDOMFILE>(kPath);
-    if (!data) return messageBox("Random data not found", strf("%s is missing or damaged.", kPath));
-    work({*data, xDice});
+    if (const auto data = loadRandomData()) work({*data, xDice});
 }
 
 void randomCitiesCommand(Sites which) {
@@ -52,7 +63,9 @@ void randomSignsCommand(Sites which) {
     if (!isScenarioInstalled()) return refuseSigns();
     if (!confirmed(kSigns, which)) return;
     withGenerator([&](const Generator& generator) {
-        SignTable table = collectSigns(readSignFile());
+        const auto file = readSignFile();
+        if (!file) return;
+        SignTable table = collectSigns(*file);
         if (table.empty()) return;
         randomSignTexts(generator, table, which);
         if (const FailedFile failed = writeSigns(table)) {

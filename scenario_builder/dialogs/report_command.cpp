@@ -13,14 +13,15 @@ namespace builder {
 void writeScenarioReport() {
     constexpr std::string_view kFolder = "scendata";
     if (!scenarioExists()) return;
-    const ItemList items = readItems();
+    const auto items = readItems();
+    if (!items) return;
     const auto standard = xFileLoad("scenario\\valdren\\valdren.itm");
     const std::string report =
         formatReport({.info = gScenarioInfo,
                       .armySet = gArmySetName,
                       .standardArmies = equalNoCase(gArmySetName, kDefaultSet),
-                      .items = items,
-                      .standardItems = standard && matchesItemFile(items, bytesText(*standard))});
+                      .items = *items,
+                      .standardItems = standard && matchesItemFile(*items, bytesText(*standard))});
 
     const std::string path = strf("%s\\%s.txt", kFolder, gScenarioInfo.dirname);
     xFileMakeDir(kFolder);

@@ -57,20 +57,26 @@ int signsEvent(const xEVENT& event) {
 void editSigns(int x, int y) {
     const int index = signIndexAt(x, y);
     if (index == kNoSlot) return;
-    if (!xFileExists(scenarioPath(signFileName()))) return refuseSigns();
+    if (!hasScenarioFile(signFileName())) return refuseSigns();
     if (index >= kMaxSigns) {
         return messageBox("There are too many signs!",
                           strf("Only the first %d from the north can have a message.", kMaxSigns));
     }
     l_current = index;
     if (g_dialogLevel == 0) {
-        l_signs = signsByRows(readSignFile());
+        const auto file = readSignFile();
+        if (!file) return;
+        l_signs = signsByRows(*file);
         if (!openDialog(kDialog, signsEvent, signsLegal)) return;
     }
     showSign();
 }
 
-Bytes readSignFile() { return readScenarioFile(signFileName()); }
+std::optional<Bytes> readSignFile() { return readOrRefuse(signFileName()); }
+
+SIGNREC readSignText(int x, int y) {
+    return signInFile(readScenarioFile(signFileName()).value_or(Bytes()), {x, y});
+}
 
 FailedFile writeSigns(const SignTable& table) {
     return writeScenarioFile(signFileName(), formatSigns(table));

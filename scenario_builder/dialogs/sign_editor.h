@@ -9,7 +9,12 @@ namespace builder {
 // Shows the signpost nearest to a square, opening the editor unless it is open.
 void editSigns(int x, int y);
 
-Bytes readSignFile();
+// Nothing, after a message, when it cannot be read.
+std::optional<Bytes> readSignFile();
+
+// A square's message; empty lines when the file or the record is not to be had.
+SIGNREC readSignText(int x, int y);
+
 [[nodiscard]] FailedFile writeSigns(const SignTable& table);
 
 // Tells the user that there is no scenario to keep the messages in.

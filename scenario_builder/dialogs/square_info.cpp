@@ -94,7 +94,7 @@ void showSquareInfo(int x, int y) {
     const int dialog = tileClass == kClassSignpost ? kSignDialog : kSquareDialog;
     if (!openPopup(dialog, centreInView(x, y))) return;
     if (tileClass == kClassSignpost) {
-        const SIGNREC sign = signInFile(readSignFile(), {x, y});
+        const SIGNREC sign = readSignText(x, y);
         return showLines(sign.line1, sign.line2);
     }
     if (tileClass == kClassCity) return showCityInfo(findCityAt(x, y));

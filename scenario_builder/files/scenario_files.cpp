@@ -160,8 +160,16 @@ FailedFile writeScenarioFile(std::string_view file, ByteView data) {
     return xFileSave(scenarioPath(file), data) ? FailedFile() : scenarioPath(file);
 }
 
-Bytes readScenarioFile(std::string_view file) {
-    return xFileLoad(scenarioSourcePath(file)).value_or(Bytes());
+bool hasScenarioFile(std::string_view file) {
+    const std::string path = scenarioPath(file);
+    return !path.empty() && isPresent(path);
+}
+
+std::optional<Bytes> readScenarioFile(std::string_view file, std::string_view standIn) {
+    if (hasScenarioFile(file)) return xFileLoad(scenarioPath(file));
+    const std::string source = scenarioSourcePath(file);
+    if (xFileExists(source)) return xFileLoad(source);
+    return standIn.empty() ? Bytes() : loadKindFile(kPathData, standIn).value_or(Bytes());
 }
 
 FailedFile commit(dos::Transaction& transaction) {

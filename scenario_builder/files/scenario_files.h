@@ -25,8 +25,12 @@ std::string scenarioPath(std::string_view file);
 // Where it is read: there, or on the CD when only that has it.
 std::string scenarioSourcePath(std::string_view file);
 
-// What one of its files holds; no bytes when that cannot be read.
-Bytes readScenarioFile(std::string_view file);
+// Whether the game folder has one of its files, readable or not.
+bool hasScenarioFile(std::string_view file);
+
+// What one of its files holds. A missing one reads as `standIn` of the data folder, or as empty.
+// Nothing when it is there but cannot be read: it must not be taken for empty and written over.
+std::optional<Bytes> readScenarioFile(std::string_view file, std::string_view standIn = {});
 
 bool scenarioExists();       // here or on the CD
 bool isScenarioInstalled();  // in the game folder

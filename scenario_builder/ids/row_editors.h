@@ -42,7 +42,7 @@ constexpr common::IdRange bonusButtons(int row) { return {8 * row + 7, 3}; }
 
 // The rows take all the buttons that a view holds, so this one is a pad over an image.
 constexpr int kClose = 1;
-enum CloseCell : int { kCloseUpCell = 900, kCloseDownCell };
+enum CloseCell : int { kCloseUpCell = 900, kCloseDownCell, kCloseHighlightedCell };
 }  // namespace items
 
 namespace hero_names {

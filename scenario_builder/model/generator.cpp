@@ -238,9 +238,10 @@ void randomSignTexts(const Generator& generator, SignTable& table, Sites which) 
     if (squares.size() > kMaxSigns) squares.resize(kMaxSigns);
     int nextFixed = 0;
     for (const Point square : squares) {
-        SIGNREC* sign = findSign(table, square);
-        if (sign && (which == Sites::All || (sign->line1.empty() && sign->line2.empty()))) {
-            *sign = randomSign(generator, square, nextFixed);
+        const SIGNREC* sign = findSign(table, square);
+        const bool named = sign && !(sign->line1.empty() && sign->line2.empty());
+        if (which == Sites::All || !named) {
+            storeSignText(table, randomSign(generator, square, nextFixed));
         }
     }
 }

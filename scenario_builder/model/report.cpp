@@ -9,16 +9,26 @@
 namespace builder {
 namespace {
 
+struct BonusFormats {
+    const char* everywhere;
+    const char* inPlace[kBonusPlaceCount];
+};
+
+constexpr BonusFormats kStrengthFormats{
+    "  +%d to Str",
+    {"  +%d Str in Cities", "  +%d Str in Open", "  +%d Str in Woods", "  +%d Str in Hills"}};
+constexpr BonusFormats kStackFormats{"  +%d to Stack",
+                                     {"  +%d Stack in Cities", "  +%d Stack in Open",
+                                      "  +%d Stack in Woods", "  +%d Stack in Hills"}};
+
 // Empty when there is no bonus anywhere.
-std::string placeBonusText(const Int16 (&bonus)[kBonusPlaceCount], std::string_view what) {
-    constexpr std::string_view kPlaces[kBonusPlaceCount] = {"Cities", "Open", "Woods", "Hills"};
+std::string placeBonusText(const Int16 (&bonus)[kBonusPlaceCount], const BonusFormats& formats) {
     const auto given = [](int value) { return value != 0; };
-    if (std::ranges::all_of(bonus, given)) {
-        return strf("  +%d to %s", std::abs(bonus[kInOpen]), what);
-    }
+    if (std::ranges::all_of(bonus, given))
+        return strf(formats.everywhere, std::abs(bonus[kInOpen]));
     const auto first = std::ranges::find_if(bonus, given);
     if (first == std::end(bonus)) return {};
-    return strf("  +%d %s in %s", std::abs(*first), what, kPlaces[first - bonus]);
+    return strf(formats.inPlace[first - bonus], std::abs(*first));
 }
 
 std::string_view moveBonusText(const ARMYREC& army) {
@@ -91,8 +101,8 @@ std::string combatBonusText(const ARMYREC& army) {
         case kCancelNonHero: return "  Cancel Non Hero";
     }
     if (army.enemyBonus != 0) return strf("  -%d to Enemy", std::abs(army.enemyBonus));
-    for (const std::string& text :
-         {placeBonusText(army.strBonus, "Str"), placeBonusText(army.stackBonus, "Stack")}) {
+    for (const std::string& text : {placeBonusText(army.strBonus, kStrengthFormats),
+                                    placeBonusText(army.stackBonus, kStackFormats)}) {
         if (!text.empty()) return text;
     }
     return "  None";

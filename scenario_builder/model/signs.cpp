@@ -22,7 +22,7 @@ SignTable blankSigns(const std::vector<Point>& squares) {
 SignTable signsByRows(ByteView file) {
     SignTable table = blankSigns(signSquares());
     for (int index = 0; const auto record = signRecord(file, index); ++index) {
-        if (SIGNREC* sign = findSign(table, squareOf(*record))) *sign = *record;
+        storeSignText(table, *record);
     }
     return table;
 }
@@ -47,6 +47,10 @@ SIGNREC signInFile(ByteView file, Point square) {
 SIGNREC* findSign(SignTable& table, Point square) {
     const auto sign = std::ranges::find(table, square, squareOf);
     return sign == table.end() ? nullptr : &*sign;
+}
+
+void storeSignText(SignTable& table, const SIGNREC& sign) {
+    if (SIGNREC* entry = findSign(table, squareOf(sign))) *entry = sign;
 }
 
 Bytes formatSigns(std::span<const SIGNREC> table) {

@@ -23,6 +23,9 @@ SIGNREC signInFile(ByteView file, Point square);
 // Null when the table lacks the square.
 SIGNREC* findSign(SignTable& table, Point square);
 
+// Replaces the entry of the same square, if the table has one.
+void storeSignText(SignTable& table, const SIGNREC& sign);
+
 Bytes formatSigns(std::span<const SIGNREC> table);
 
 }  // namespace builder

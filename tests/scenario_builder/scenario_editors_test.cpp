@@ -3,6 +3,7 @@
 
 #include "library/ui/records.h"
 #include "platform/base/text.h"
+#include "scenario_builder/dialogs/report_command.h"
 #include "scenario_builder/files/scenario_files.h"
 #include "scenario_builder/files/sets.h"
 #include "scenario_builder/ids/boxes.h"
@@ -169,6 +170,35 @@ TEST_F(ScenarioEditors, OnlyChangedHeroListsAreWrittenAndAllOrNone) {
     names[0].name = "Typed";
     EXPECT_EQ(bytesText(readFile(own("heronam1.dat"))), formatHeroNames(names));
     EXPECT_EQ(contents("scenario\\isles").size(), before.size() + 1);
+}
+
+TEST_F(ScenarioEditors, AFileThatCannotBeReadIsNotTakenForEmpty) {
+    paint(Tool::Plain, {20, 20});
+    paint(Tool::Signpost, {20, 20});
+    writeText(own("heronam3.dat"), "#0 Ann\r\n");
+    writeText(own("sceninfo.dat"), "The Isles");
+    const auto before = contents("scenario\\isles");
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"ISLES.ITM", [&] { chooseMenu(Command::Items); }},
+        {"ISLES.ITM", [&] { key(kReportKey); }},
+        {"HERONAM3.DAT", [&] { chooseMenu(Command::HeroNames); }},
+        {"SCENINFO.DAT", [&] { chooseMenu(Command::Description); }},
+        {"ISLES.SGN",
+         [&] {
+             inspect({20, 20});
+         }},
+        {"ISLES.SGN", [&] {
+             chooseMenu(Command::UnnamedSigns);
+             answer(true);
+         }}};
+    for (const auto& [file, command] : cases) {
+        dos::faults::failOpen(file);
+        command();
+        EXPECT_THAT(dismissAll(), ElementsAre(HasSubstr(strf("read SCENARIO\\ISLES\\%s", file))));
+        ASSERT_EQ(dialogId(), 0) << file;
+        dos::faults::clear();
+    }
+    EXPECT_EQ(contents("scenario\\isles"), before);
 }
 
 TEST_F(ScenarioEditors, TheDescriptionIsWrittenByOkAlone) {

@@ -101,6 +101,7 @@ void addItems(Resources& resources) {
     const Faces faces = buttonFaces(close.w, close.h, {.caption = "Close"});
     resources.addCell(kCloseUpCell, faces[kButtonUp]);
     resources.addCell(kCloseDownCell, faces[kButtonDown]);
+    resources.addCell(kCloseHighlightedCell, faces[kButtonHighlighted]);
     form.image(kClose, close.origin(), kCloseUpCell);
     form.pad(kClose, close);
     form.finish();
@@ -114,7 +115,7 @@ void addHeroNames(Resources& resources) {
     form.group({kMargin, kBodyTop}, shields.w + 2, "Side");
     form.well(shields);
     form.canvas().fill(shields, kSlate[8]);
-    form.pad(kShieldsPad, kShieldsArea);
+    form.pad(kShieldsPad, kShieldsArea, true);
     form.label({shields.x, shields.bottom() + 6, shields.w, 14}, "Click a shield", Style::Small,
                kAlignCentre);
 
