@@ -22,6 +22,9 @@ void addPicture(Resources& resources, Form& form) {
     form.canvas().fill(kPicture, kBlack);
     form.frame(kPicture);
     form.image(kPictureImage, kPicture.origin(), cell.id);
+    // An imported picture's own palette is not used.
+    form.label({kPicture.x, kPicture.bottom() + 7, kPicture.w, 14},
+               "264 x 225, in the palette of DATA\\SCENARIO.PCX", Style::Small, kAlignCentre);
 
     const Rect button{kMargin, form.answersTop(), 130, kButtonHeight};
     form.button(kImportPicture, button, "Import Picture...");
@@ -33,7 +36,7 @@ void addScenarioProperties(Resources& resources) {
     using common::SCENARIO_INFO;
     constexpr int kLeft = 308;
     constexpr int kWidth = kTerrainTypeWidth + 16;
-    Form form(resources, {.id = kDialog, .width = kLeft + kWidth + kMargin, .height = 330});
+    Form form(resources, {.id = kDialog, .width = kLeft + kWidth + kMargin, .height = 346});
     form.title(kTitle);
     addPicture(resources, form);
 
