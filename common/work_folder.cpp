@@ -1,5 +1,7 @@
 #include "common/work_folder.h"
 
+#include <map>
+
 #include "common/dialogs.h"
 #include "common/resource_ids.h"
 #include "common/sets.h"
@@ -14,10 +16,43 @@ namespace {
 
 constexpr int kSavedMessageTicks = 30;
 
+// The files as they were when the set and its work copy last agreed.
+std::map<std::string, std::optional<Bytes>> l_agreed;
+
+void noteAgreement() {
+    l_agreed.clear();
+    for (const std::string& file : xFileList(workPath("*.*"))) {
+        l_agreed[file] = xFileLoad(workPath(file));
+    }
+}
+
+// A second editor of the same kind may have filled the work folder with another set.
+bool holdsCurrentSet() {
+    return xFileExists(terrainNamePath()) &&
+           std::ranges::all_of(xFileList(workPath("*.TER")),
+                               [](const std::string& file) { return l_agreed.contains(file); });
+}
+
+// Brings over what another program has saved to the set meanwhile, unless it was changed here too.
+bool takeOutsideChanges() {
+    const std::string folder = terrainFolder(g_terrain);
+    for (const std::string& file : xFileList(folder + "*.*")) {
+        const std::optional<Bytes> stored = xFileLoad(folder + file);
+        std::optional<Bytes>& agreed = l_agreed[file];
+        if (!stored || stored == agreed || xFileLoad(workPath(file)) != agreed) continue;
+        if (!xFileSave(workPath(file), *stored)) return false;
+        agreed = stored;
+    }
+    return true;
+}
+
 bool mirror(std::string_view source, std::string_view target) {
     xSetMouseCursor(kBusyPointer);
     xFileTransaction transaction;
-    return xFileDeleteAll(target) && xFileCopyAll(source, target) && transaction.commit();
+    const bool done =
+        xFileDeleteAll(target) && xFileCopyAll(source, target) && transaction.commit();
+    if (done) noteAgreement();
+    return done;
 }
 
 }  // namespace
@@ -63,8 +98,7 @@ bool copyToTempDir(std::string_view set) {
 }
 
 bool copyFromTempDir() {
-    // A second editor on the same game folder may have filled the work folder with another set.
-    return xFileExists(terrainNamePath()) && mirror(g_workFolder, terrainFolder(g_terrain));
+    return holdsCurrentSet() && takeOutsideChanges() && mirror(g_workFolder, terrainFolder(g_terrain));
 }
 
 void reportSave(bool saved) {

@@ -38,7 +38,8 @@ std::string_view saveHint();
 // was current still is, with its work copy.
 bool copyToTempDir(std::string_view set);
 
-// Makes the current set's folder equal to the work copy, wholly or not at all.
+// Makes the current set's folder equal to the work copy, wholly or not at all. A file that only
+// another program has changed since the set was loaded keeps that change.
 [[nodiscard]] bool copyFromTempDir();
 
 // Tells the user how a save has ended.

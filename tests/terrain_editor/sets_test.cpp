@@ -131,6 +131,10 @@ TEST_F(TerrainEditor, ASaveIsAllOrNothing) {
     snapshot("terrain-message");
     EXPECT_EQ(takeMessage(), "Terrain Not Saved");
     writeFile("QKTDATA\\ICEWORLD.TER", work.at("ICEWORLD.TER"));
+    writeText("QKTDATA\\MUDFLATS.TER", "");  // the same, after this set has been renamed
+    clickButton(kSave);
+    EXPECT_EQ(takeMessage(), "Terrain Not Saved");
+    removePath("QKTDATA\\MUDFLATS.TER");
 
     const int failures =
         failEachWrite([&] { clickButton(kSave); },
@@ -141,6 +145,21 @@ TEST_F(TerrainEditor, ASaveIsAllOrNothing) {
     EXPECT_GE(failures, std::ssize(work));
     EXPECT_EQ(dialogId(), 0);
     EXPECT_THAT(changesFrom(work, "TERRAIN\\ICEWORLD"), IsEmpty());
+}
+
+TEST_F(TerrainEditor, ASaveKeepsWhatAnotherProgramHasSavedMeanwhile) {
+    const std::string set = "TERRAIN\\ICEWORLD\\";
+    startWith("ICEWORLD");
+    for (const std::string round : {"first", "second"}) {
+        for (const char* file : {"GEOMORPH.DAT", "ADDED.TXT", "BG0.PCX"}) {
+            writeText(set + file, round + " theirs");
+        }
+        writeText("QKTDATA\\BG0.PCX", round + " ours");
+        clickButton(kSave);
+        EXPECT_EQ(readText(set + "GEOMORPH.DAT"), round + " theirs");
+        EXPECT_EQ(readText(set + "ADDED.TXT"), round + " theirs");
+        EXPECT_EQ(readText(set + "BG0.PCX"), round + " ours");
+    }
 }
 
 TEST_F(TerrainEditor, TheSheetCarriesEveryHandDrawnTileOutAndBack) {
