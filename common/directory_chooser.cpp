@@ -22,18 +22,18 @@ struct Rules {
 
 struct DriveKind {
     int type;
-    std::string_view label;
+    const char* label;
     std::string_view notReady[3];
 };
 
 constexpr DriveKind kDriveKinds[] = {
     {kDriveRemovable,
-     "fd",
+     "%c: (fd)",
      {"No Disk Ready!", "There is no disk in the drive,", "or the drive door is open"}},
-    {kDriveFixed, "hd", {}},
-    {kDriveCd, "cd", {"No CD!", "There is no CD in the drive,", "or the drive is open"}},
+    {kDriveFixed, "%c: (hd)", {}},
+    {kDriveCd, "%c: (cd)", {"No CD!", "There is no CD in the drive,", "or the drive is open"}},
     {kDriveNetwork,
-     "net",
+     "%c: (net)",
      {"Network Error!", "The network drive you selected", "could not be found"}},
 };
 
@@ -66,7 +66,7 @@ void setupDiskList() {
     l_diskpos = 0;
     for (int row = 0; row < std::ssize(l_letters); ++row) {
         const DriveKind* kind = kindOfDrive(l_letters[row]);
-        xAddListboxData(kDrives, kind ? strf("%c: (%s)", l_letters[row], kind->label) : "??");
+        xAddListboxData(kDrives, kind ? strf(kind->label, l_letters[row]) : "??");
         if (l_disk.starts_with(l_letters[row])) l_diskpos = row;
     }
     xSetListbox(kDrives, l_diskpos);

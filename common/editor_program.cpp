@@ -10,10 +10,7 @@
 namespace common {
 namespace {
 
-constexpr const char* kUsage =
-    "\nVURIVIZIV UV PLUREX - %s\n"
-    "   %-21sto run\n"
-    "   %-21sto run in VESA mode\n"
+constexpr const char* kUsageEnd =
     "\nUse KMB.EXE to display a summary of your computer system.\n"
     "Use DIAGNOSE.BAT to test your computer for our games.\n\n"
     "    Results will appear on the screen and in the file called DIAG.TXT\n\n";
@@ -53,7 +50,7 @@ void work() {
 int runEditor(const Editor& editor, const Arguments& arguments) {
     l_editor = editor;
     const std::string usage =
-        strf(kUsage, editor.title, editor.command, strf("%s -v", editor.command));
+        std::string(editor.usage) + kUsageEnd;
     return xRunProgram({.title = editor.title,
                         .usage = usage,
                         .obeysVesaMarker = true,

@@ -9,7 +9,7 @@ namespace common {
 
 struct Editor {
     std::string_view title;
-    std::string_view command;  // "QKTERR"
+    std::string_view usage;  // the lines that are its own
     std::string_view resourceFile;
     std::string_view workFolder;
     SharedDialogs dialogs;

@@ -76,9 +76,8 @@ std::string getTerrainName() {
     return Text<20>(firstLineOf(xTextFile(terrainNamePath(), 0).value_or(""))).str();
 }
 
-std::string terrainTitle() {
-    return g_terrain.empty() ? "Not Loaded"
-                             : strf("%s (%s)", getTerrainName(), upperCase(g_terrain));
+std::string terrainTitle(const char* format, const char* withoutSet) {
+    return g_terrain.empty() ? withoutSet : strf(format, getTerrainName(), upperCase(g_terrain));
 }
 
 std::string_view saveHint() {

@@ -28,8 +28,8 @@ bool canSaveTerrain();
 std::string terrainNamePath();
 std::string getTerrainName();
 
-// "Grasslands (GRASS)", or "Not Loaded".
-std::string terrainTitle();
+// The format takes the display name and the folder name.
+std::string terrainTitle(const char* format, const char* withoutSet);
 
 // What a newcomer needs to know about saving just now.
 std::string_view saveHint();

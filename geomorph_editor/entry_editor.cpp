@@ -16,7 +16,6 @@ using ids::kCellPitch;
 constexpr int kNameColour = 0;
 constexpr int kChosenNameColour = 255;
 
-GEO* l_geo = nullptr;
 Table l_table = Table::Blocks;
 int l_lb = 0;    // the row that is selected
 int l_id = 0;    // the entry that is being edited
@@ -26,15 +25,15 @@ int l_terr = 0;  // the kind that is painted
 int l_h = 0;
 int l_v = 0;
 
-std::uint8_t& cellAt(Point cell) { return entryCell(*l_geo, l_table, l_id, cell); }
+std::uint8_t& cellAt(Point cell) { return entryCell(getGeomorphs(), l_table, l_id, cell); }
 
 void drawEntryCell(Point cell) {
-    drawCell(*l_geo, cellAt(cell),
+    drawCell(getGeomorphs(), cellAt(cell),
              cellsArea(l_table).origin() + Point{cell.x * kCellPitch, cell.y * kCellPitch});
 }
 
 void editorDraw(int id) {
-    if (id != kCellsImage) return drawCell(*l_geo, kSwatches.indexOf(id), xWhereIsImage(id));
+    if (id != kCellsImage) return drawCell(getGeomorphs(), kSwatches.indexOf(id), xWhereIsImage(id));
     for (int x = 0; x < shapeOf(l_table).x; ++x) {
         for (int y = 0; y < shapeOf(l_table).y; ++y) drawEntryCell({x, y});
     }
@@ -54,26 +53,26 @@ void editorLegal() {
 
 void updateTBLR() {
     for (const Side side : kSides) {
-        const int edge = boundEdge(l_geo->block[l_id], side);
-        common::setFittedText(kSideNames[side], entryName(*l_geo, tableOf(side), edge),
+        const int edge = boundEdge(getGeomorphs().block[l_id], side);
+        common::setFittedText(kSideNames[side], entryName(getGeomorphs(), tableOf(side), edge),
                               kSideNameWidth);
     }
 }
 
 void showEntry(int index) {
     l_id = index;
-    xSetStre(kNameField, entryName(*l_geo, l_table, l_id));
+    xSetStre(kNameField, entryName(getGeomorphs(), l_table, l_id));
     xMarkImage(kCellsImage);
     if (l_table == Table::Blocks) updateTBLR();
 }
 
 void showList(int row) {
     l_lb = row;
-    common::fillList(kList, entryNames(*l_geo, l_table), row);
+    common::fillList(kList, entryNames(getGeomorphs(), l_table), row);
 }
 
 void newEntry(int source) {
-    if (const std::optional<int> index = addEntry(*l_geo, l_table, source)) {
+    if (const std::optional<int> index = addEntry(getGeomorphs(), l_table, source)) {
         showList(*index);
         showEntry(*index);
     }
@@ -81,7 +80,7 @@ void newEntry(int source) {
 
 void deleteSelected() {
     const int row = l_lb;
-    if (!deleteEntry(*l_geo, l_table, row)) return;
+    if (!deleteEntry(getGeomorphs(), l_table, row)) return;
     showList(row - 1);
     // Either the edited entry has moved up, or it has gone and the one before it takes over.
     if (l_id >= row) showEntry(l_id - 1);
@@ -91,12 +90,12 @@ void initEdgeList(Side side) {
     const bool vertical = tableOf(side) == Table::Vertical;
     int& lastRow = vertical ? l_v : l_h;
     const auto picked = [side](int edge, std::string_view) {
-        bindEdge(*l_geo, l_id, side, edge);
+        bindEdge(getGeomorphs(), l_id, side, edge);
         showEntry(l_id);
     };
     const common::Picker picker{ids::edge_list::kDialog, picked, nullptr, &lastRow};
     if (!common::openPicker("Select Edge", picker)) return;
-    common::fillPicker(entryNames(*l_geo, tableOf(side)), lastRow,
+    common::fillPicker(entryNames(getGeomorphs(), tableOf(side)), lastRow,
                        vertical ? "Vertical Edges" : "Horizontal Edges");
 }
 
@@ -126,7 +125,7 @@ void paint(Point at) {
 }
 
 void rename() {
-    EntryName& name = entryName(*l_geo, l_table, l_id);
+    EntryName& name = entryName(getGeomorphs(), l_table, l_id);
     name = g_eventString;
     xSetListboxData(kList, l_id, name);
 }
@@ -148,10 +147,7 @@ int editorEvent(const xEVENT& event) {
     return 0;
 }
 
-}  // namespace
-
-void initEditor(GEO& geo, Table table) {
-    l_geo = &geo;
+void initEditor(Table table) {
     l_table = table;
     l_id = l_terr = l_lb = 0;
     if (!common::openDialog(kDialogs[table], editorEvent, editorLegal, editorDraw,
@@ -163,5 +159,11 @@ void initEditor(GEO& geo, Table table) {
     showEntry(0);
     xRefresh();
 }
+
+}  // namespace
+
+void initBlock() { initEditor(Table::Blocks); }
+void initHoriz() { initEditor(Table::Horizontal); }
+void initVert() { initEditor(Table::Vertical); }
 
 }  // namespace geomorph

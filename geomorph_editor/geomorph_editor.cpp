@@ -7,13 +7,18 @@
 namespace geomorph {
 namespace {
 
+constexpr std::string_view kUsage =
+    "\nVURIVIZIV UV PLUREX - Geomorph Editor\n"
+    "   QKGEO                to run\n"
+    "   QKGEO -v             to run in VESA mode\n";
+
 std::string pathnameFn(int, std::string_view) { return ""; }
 
 }  // namespace
 
 int run(Arguments arguments) {
     return common::runEditor({.title = "Geomorph Editor",
-                              .command = "QKGEO",
+                              .usage = kUsage,
                               .resourceFile = ids::kResourceFile,
                               .workFolder = "QKGDATA\\",
                               .dialogs = common::kGeomorphDialogs,

@@ -8,6 +8,8 @@ namespace {
 
 constexpr Table kTables[] = {Table::Vertical, Table::Horizontal, Table::Blocks};
 
+GEO l_geo;
+
 // Calls `use(entries, count)` with the table's array and the field that counts it.
 template <class Library, class Use>
 decltype(auto) withTable(Library& geo, Table table, Use use) {
@@ -50,6 +52,13 @@ void unbindEdge(GEO& geo, Table table, int deleted) {
 }
 
 }  // namespace
+
+void initGeomorphs() {
+    l_geo = {};
+    std::ranges::fill(l_geo.header.terrColor, kLastColour);
+}
+
+GEO& getGeomorphs() { return l_geo; }
 
 std::optional<GEO> parseGeomorphs(ByteView file) {
     std::optional<GEO> geo = recordAt<GEO>(file);

@@ -15,6 +15,7 @@ constexpr int kBlockRows = 12;
 constexpr int kMaxEdges = 100;
 constexpr int kMaxBlocks = 250;
 constexpr int kMaxChance = 100;
+constexpr int kLastColour = 255;
 
 using EntryName = Text<20>;
 
@@ -55,6 +56,11 @@ struct GEO {
     GEOBLOCK block[kMaxBlocks];
 };
 static_assert(sizeof(GEOHDR) == 22 && sizeof(GEOBLOCK) == 126 && sizeof(GEO) == 37722);
+
+// The library that is open in the editor. Until a set is selected it is empty, and all its kinds
+// are white.
+void initGeomorphs();
+GEO& getGeomorphs();
 
 // Nothing for a file that is short, or has an impossible count, kind or edge among what is in use.
 std::optional<GEO> parseGeomorphs(ByteView file);

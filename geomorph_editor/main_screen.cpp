@@ -17,25 +17,22 @@ namespace {
 
 using namespace ids::main_screen;
 
-constexpr int kLastColour = kPaletteSize - 1;
-
-GEO l_geo;
-GEOHDR& l_header = l_geo.header;
+GEOHDR& header() { return getGeomorphs().header; }
 
 bool isLoaded() { return !common::g_terrain.empty(); }
 
 void drawMain() {
-    common::showOnScrollbar(kChanceBar, l_header.chance);
-    xSetStrvf(kChance, "%d %%", l_header.chance);
-    xSetStrvf(kCounts, "Blocks: %d    H-Edges: %d    V-Edges: %d", l_header.numBlock,
-              l_header.numHoriz, l_header.numVert);
+    common::showOnScrollbar(kChanceBar, header().chance);
+    xSetStrvf(kChance, "%d %%", header().chance);
+    xSetStrvf(kCounts, "Blocks: %d    H-Edges: %d    V-Edges: %d", header().numBlock,
+              header().numHoriz, header().numVert);
     for (int kind = 0; kind < kKindCount; ++kind) {
-        xSetStrvf(kColourValues[kind], "%d", l_header.terrColor[kind]);
-        common::showOnScrollbar(kColourBars[kind], l_header.terrColor[kind]);
+        xSetStrvf(kColourValues[kind], "%d", header().terrColor[kind]);
+        common::showOnScrollbar(kColourBars[kind], header().terrColor[kind]);
     }
 }
 
-void mainDraw(int id) { drawCell(l_geo, kSwatches.indexOf(id), xWhereIsImage(id)); }
+void mainDraw(int id) { drawCell(getGeomorphs(), kSwatches.indexOf(id), xWhereIsImage(id)); }
 
 void mainLegal() {
     common::enableButtons({kSelect, kExit});
@@ -46,17 +43,17 @@ void mainLegal() {
         common::allowScrollbar(kColourBars[kind], isLoaded());
         if (!isLoaded()) xSetButton(kBackgroundButtons[kind], kButtonDisabled);
     }
-    xSetStrv(kTitle, common::terrainTitle());
+    xSetStrv(kTitle, common::terrainTitle("%s (%s)", "Not Loaded"));
     xSetStrv(kHint, isLoaded() ? common::saveHint() : "Select a terrain set to begin.");
     if (isLoaded()) {
-        common::showChoice(kBackgroundButtons, l_header.terrBg);
+        common::showChoice(kBackgroundButtons, header().terrBg);
         drawMain();
     }
     xRefresh();
 }
 
-void doSetTerrain(std::string_view name) {
-    if (!common::terrainExists(name) || common::isCurrentTerrain(name)) return;
+void setTerrainName(std::string_view name) {
+    if (common::isCurrentTerrain(name)) return;
     // Read before the copy, so that a refusal leaves the current set and its work copy alone.
     const std::optional<GEO> geo = readGeomorphs(common::terrainFolder(name));
     if (!geo) {
@@ -66,40 +63,44 @@ void doSetTerrain(std::string_view name) {
         return;
     }
     if (!common::copyToTempDir(name)) return;
-    l_geo = *geo;
+    getGeomorphs() = *geo;
     showKindNames();
     xMarkAllImage();
 }
 
+void doSetTerrain(std::string_view name) {
+    if (common::terrainExists(name)) setTerrainName(name);
+}
+
 void doSave() {
-    if (l_header.numBlock <= 1) {
+    if (header().numBlock <= 1) {
         common::sendMessage("Terrain Not Saved", "The library needs at least one block",
                             "besides the Background");
         return;
     }
-    common::reportSave(saveGeomorphs(l_geo, common::g_workFolder) && common::copyFromTempDir());
+    common::reportSave(saveGeomorphs(getGeomorphs(), common::g_workFolder) && common::copyFromTempDir());
 }
 
 void onButton(int id) {
     switch (id) {
         case kSelect: terrain::initTerrainList("Select Terrain", false, doSetTerrain); break;
         case kSave: doSave(); break;
-        case kHorizontal: initEditor(l_geo, Table::Horizontal); break;
-        case kVertical: initEditor(l_geo, Table::Vertical); break;
-        case kBlocks: initEditor(l_geo, Table::Blocks); break;
+        case kHorizontal: initHoriz(); break;
+        case kVertical: initVert(); break;
+        case kBlocks: initBlock(); break;
         case kExit: xForceExit(); break;
         default:
-            l_header.terrBg = kBackgroundButtons.indexOf(id);
-            defaultGeomorphs(l_geo, false);
+            header().terrBg = kBackgroundButtons.indexOf(id);
+            defaultGeomorphs(getGeomorphs(), false);
             xLegalButtons();
     }
 }
 
 void onScroll(int id, int value) {
     if (id == kChanceBar) {
-        l_header.chance = value;
+        header().chance = value;
     } else {
-        l_header.terrColor[kColourBars.indexOf(id)] = value;
+        header().terrColor[kColourBars.indexOf(id)] = value;
         xMarkImage(kSwatches[kColourBars.indexOf(id)]);
     }
     drawMain();
@@ -115,7 +116,7 @@ int mainEvent(const xEVENT& event) {
 }  // namespace
 
 int initMain() {
-    std::ranges::fill(l_header.terrColor, kLastColour);
+    initGeomorphs();
     const int error = xOpenScreen(common::kMainScreen, common::fadeMainScreen, mainDraw, mainEvent,
                                   mainLegal, common::stdCursor);
     common::remakeTerrainList();

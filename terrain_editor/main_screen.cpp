@@ -30,11 +30,11 @@ void mainDraw(int) {
     redrawBackground({origin.x, origin.y, kPreviewSize, kPreviewSize});
     if (g_terrain.empty()) return;
     for (int cell = 0; cell < kPreviewCells; ++cell) {
-        const Patch tile = tilePatch(kPreviewTiles[cell]);
+        const Patch tile = tilePatch(terr[cell]);
         blitArea(tile.bitmap, tile.area, origin + previewPlace(cell), false);
-        if (kPreviewRoads[cell] == 0) continue;
-        const Patch road = roadPatch(kPreviewRoads[cell] - 1);
-        blitArea(road.bitmap, road.area, origin + previewPlace(cell), true);
+        if (road[cell] == 0) continue;
+        const Patch piece = roadPatch(road[cell] - 1);
+        blitArea(piece.bitmap, piece.area, origin + previewPlace(cell), true);
     }
 }
 
@@ -44,7 +44,7 @@ void mainLegal() {
         common::allowButton(id, !g_terrain.empty());
     }
     common::allowButton(kSave, common::canSaveTerrain());
-    xSetStrv(kTitle, "Terrain: " + common::terrainTitle());
+    xSetStrv(kTitle, common::terrainTitle("Terrain: %s (%s)", "Terrain: Not Loaded"));
     xSetStrv(kHint, common::saveHint());
     xRefresh();
 }

@@ -14,6 +14,8 @@ using common::g_ti;
 constexpr int kMaxName = 15;
 constexpr int kMaxDescription = 40;
 
+int l_id = 0;  // the item that is being edited
+
 void namesLegal() {
     common::enableButtons({ids::kOk, ids::kCancel});
     common::enableButtons(kNameButtons);
@@ -25,13 +27,14 @@ void namesLegal() {
     xRefresh();
 }
 
-template <std::size_t N>
-void edit(Text<N>& field, std::string_view request, int maxChars) {
-    askText("Name", {request, "this item of", "terrain"}, field, maxChars,
-            [&field](std::string_view text) {
-                field = text;
-                xLegalButtons();
-            });
+void doName(std::string_view text) {
+    g_ti->Name[l_id] = text;
+    xLegalButtons();
+}
+
+void doDescription(std::string_view text) {
+    g_ti->Description[l_id] = text;
+    xLegalButtons();
 }
 
 void onButton(int id) {
@@ -39,11 +42,10 @@ void onButton(int id) {
         writeInfoAndClose();
     } else if (id == ids::kCancel) {
         xCloseDialog();
-    } else if (kNameButtons.contains(id)) {
-        edit(g_ti->Name[kNameButtons.indexOf(id)], "Type in a name for", kMaxName);
-    } else if (kDescriptionButtons.contains(id)) {
-        edit(g_ti->Description[kDescriptionButtons.indexOf(id)], "Type in a description for",
-             kMaxDescription);
+    } else if (common::takeChoice(kNameButtons, id, l_id)) {
+        askText("Name", {"Type in a name for", "this item of", "terrain"}, g_ti->Name[l_id], kMaxName, doName);
+    } else if (common::takeChoice(kDescriptionButtons, id, l_id)) {
+        askText("Name", {"Type in a description for", "this item of", "terrain"}, g_ti->Description[l_id], kMaxDescription, doDescription);
     }
 }
 

@@ -10,7 +10,7 @@ constexpr int kPreviewCells = kPreviewSide * kPreviewSide;
 constexpr int kPreviewSize = kPreviewSide * common::kTileSize;
 
 // clang-format off
-constexpr int kPreviewTiles[kPreviewCells] = {
+constexpr int terr[kPreviewCells] = {
     67, 74, 71, 72, 86,  93,  95,
      9, 67, 68, 69, 83,  90,  93,
     31,  9, 31, 13, 31,  83,  84,
@@ -21,7 +21,7 @@ constexpr int kPreviewTiles[kPreviewCells] = {
 };
 
 // 0 for none, else the road piece plus one.
-constexpr int kPreviewRoads[kPreviewCells] = {
+constexpr int road[kPreviewCells] = {
     0, 0, 0,  0, 0, 0, 0,
     0, 0, 0,  0, 0, 0, 0,
     0, 0, 0,  0, 0, 0, 0,

@@ -86,7 +86,7 @@ bool writeBackdrop() {
     return transaction.commit();
 }
 
-void importBackdrop(std::string_view typed) {
+void doImport(std::string_view typed) {
     const std::string file = pcxPath(typed);
     if (!xFileExists(file)) {
         common::sendMessage("File Error", "Cannot open the PCX file you", "specified");
@@ -169,7 +169,7 @@ void onButton(int id) {
     } else if (id == kImportBackdrop) {
         askText("Import backdrop",
                 {"Type the name of a 224 x 312", "PCX file to import as a", "backdrop"}, "",
-                kMaxBackdropPath, importBackdrop);
+                kMaxBackdropPath, doImport);
     } else if (kSetButtons.contains(id)) {
         initOtherList(l_sets[kSetButtons.indexOf(id)]);
     } else {

@@ -17,7 +17,7 @@ using namespace common;
 constexpr int kTypeNameColour = 7;
 
 // The items of the schemes before those of ruins and cities.
-constexpr TerrainItem kSchemeItems[kRuinScheme] = {kItemRoad,  kItemBridge, kItemWater,
+constexpr TerrainItem indtrans[kRuinScheme] = {kItemRoad,  kItemBridge, kItemWater,
                                                    kItemWoods, kItemHills,  kItemMountains,
                                                    kItemPlain, kItemMarsh};
 
@@ -47,7 +47,7 @@ constexpr Swatch kSummaryOfType[kSchemeTypeCount][kSchemeSlots] = {
 Int16& baseColour() { return g_ti->ColorScheme[kRoadScheme].Color[0]; }
 
 std::string_view nameOfScheme(int index, std::string_view ruin, std::string_view city) {
-    if (index < kRuinScheme) return g_ti->Name[kSchemeItems[index]];
+    if (index < kRuinScheme) return g_ti->Name[indtrans[index]];
     return index == kRuinScheme ? ruin : city;
 }
 

@@ -12,6 +12,11 @@
 namespace terrain {
 namespace {
 
+constexpr std::string_view kUsage =
+    "\nVURIVIZIV UV PLUREX - Terrain Editor\n"
+    "   QKTERR               to run\n"
+    "   QKTERR -v            to run in VESA mode\n";
+
 std::string cityFolder() {
     const std::string set = defaultCitySet();
     const std::string marker = common::longNamePath(common::SetKind::City, set);
@@ -30,7 +35,7 @@ std::string pathnameFn(int kind, std::string_view) {
 
 int run(Arguments arguments) {
     return common::runEditor({.title = "Terrain Editor",
-                              .command = "QKTERR",
+                              .usage = kUsage,
                               .resourceFile = ids::kResourceFile,
                               .workFolder = "QKTDATA\\",
                               .dialogs = common::kTerrainDialogs,

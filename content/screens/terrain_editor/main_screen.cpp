@@ -16,8 +16,8 @@ using terrain::kPreviewSize;
 Canvas sketchedLand() {
     Canvas land(kPreviewSize, kPreviewSize);
     for (int cell = 0; cell < terrain::kPreviewCells; ++cell) {
-        land.paste(grassTile(terrain::kPreviewTiles[cell]), terrain::previewPlace(cell));
-        if (const int road = terrain::kPreviewRoads[cell]) {
+        land.paste(grassTile(terrain::terr[cell]), terrain::previewPlace(cell));
+        if (const int road = terrain::road[cell]) {
             land.draw(grassRoad(road - 1), terrain::previewPlace(cell));
         }
     }
