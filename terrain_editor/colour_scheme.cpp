@@ -98,7 +98,7 @@ void colLegal() {
     common::allowScrollbar(kElevationBar, isFractal());
     showPair(kPeakOn, kPeakOff, l_cs.Peak != 0, isFractal());
     for (int slot = 0; slot < kSchemeSlots; ++slot) {
-        common::allowButton(kSlotButtons[slot], usesSlot(slot));
+        common::showOption(kSlotButtons[slot], slot == l_ind, usesSlot(slot));
     }
     const bool paintable = hasPattern() && l_ind < common::kPatternSlots;
     paintable ? xEnablePads(kPatternPad) : xDisablePads(kPatternPad);

@@ -182,7 +182,7 @@ void importTerrainGraphics(std::string_view file) {
         return;
     const std::optional<bool> written = withSheet(file, takeSheet);
     if (!written) {
-        sendMessage(kFailed, "The PCX file you specified is", "cut short or damaged");
+        sendMessage(kFailed, "The PCX file you specified is cut short,", "damaged, or not a 256-color picture");
     } else if (!*written) {
         sendMessage(kFailed, "The new tiles could not be written,",
                     "so the old ones have been kept");
