@@ -24,9 +24,9 @@ void put(Text<Size> (&fields)[Count], const std::string_view (&texts)[Count]) {
 // Beginnings end and endings begin with a consonant, so that a name works with or without a middle.
 void putCityNames(RANDOMFILE& data) {
     put(data.cityBeginnings,
-        {"Ald",  "Ash",  "Black", "Bram", "Cald", "Cor", "Dun", "Eld",   "Fal",   "Glen",
-         "Hart", "Kest", "Lang",  "Mar",  "Nor",  "Oak", "Red", "Storm", "Thorn", "Wyn"});
-    put(data.cityMiddles, {"en", "er", "ing", "el", "an", "ar", "a",  "e",  "i",   "o",
+        {"Ald",  "Brad",  "Black", "Bram", "Cald", "Cor", "Dun", "Eld",   "Wil",   "Glen",
+         "Pen", "Kel", "Lang",  "Stan",  "Nor",  "Rud", "Red", "Storm", "Thorn", "Wyn"});
+    put(data.cityMiddles, {"en", "er", "ing", "el", "an", "ar", "en", "er", "ing", "ing",
                            "in", "on", "en",  "is", "or", "ow", "er", "em", "ing", "am"});
     put(data.cityEndings,
         {"ton",  "ford",    "bury",  "wick", "stead", "gate",  "hold",   "keep", "ham",   "by",
@@ -47,9 +47,9 @@ void putRuinNames(RANDOMFILE& data) {
     data.ruinFormatCount = std::size(data.ruinFormats);
     put(data.ruinFormats, {"%s Keep", "%s Crypt", "%s Barrow", "%s Tower", "%s Hall"});
     put(data.ruinFirstParts,
-        {"Grim", "Raven", "Wolf", "Bleak", "Adder", "Cinder", "Witch", "Dread", "Gloom", "Bone"});
+        {"Grim", "Raven", "Wolf", "Bleak", "Adder", "Cinder", "Witch", "Dread", "Dusk", "Bone"});
     put(data.ruinSecondParts,
-        {"fang", "stone", "moor", "spire", "gate", "shade", "thorn", "vale", "mark", "pit"});
+        {"claw", "stone", "moor", "spire", "gate", "shade", "thorn", "vale", "mark", "pit"});
     put(data.templeWords, {"Sunrise", "Moonwell", "Starlight", "Silver", "Harvest", "Amber",
                            "Pilgrim", "Lantern", "Rainbow", "Whisper"});
 }
