@@ -25,9 +25,9 @@ void put(Text<Size> (&fields)[Count], const std::string_view (&texts)[Count]) {
 void putCityNames(RANDOMFILE& data) {
     put(data.cityBeginnings,
         {"Ald",  "Brad",  "Black", "Bram", "Cald", "Cor", "Dun", "Eld",   "Wil",   "Glen",
-         "Pen", "Kel", "Lang",  "Stan",  "Nor",  "Rud", "Red", "Storm", "Thorn", "Wyn"});
-    put(data.cityMiddles, {"en", "er", "ing", "el", "an", "ar", "en", "er", "ing", "ing",
-                           "in", "on", "en",  "is", "or", "ow", "er", "em", "ing", "am"});
+         "Tal", "Kel", "Lang",  "Stan",  "Nor",  "Rud", "Red", "Storm", "Thorn", "Wyn"});
+    put(data.cityMiddles, {"en", "er", "ing", "el", "an", "el", "en", "er", "ing", "ing",
+                           "in", "on", "en",  "en", "or", "ow", "er", "em", "ing", "am"});
     put(data.cityEndings,
         {"ton",  "ford",    "bury",  "wick", "stead", "gate",  "hold",   "keep", "ham",   "by",
          "mont", "minster", "burgh", "stow", "cross", "march", "thorpe", "wall", "guard", "worth"});
