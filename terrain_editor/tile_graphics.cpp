@@ -72,6 +72,13 @@ bool loadStrips(std::string_view failureTitle) {
     return true;
 }
 
+// What a paint program writes unless it is told otherwise.
+bool isTrueColourPcx(std::string_view file) {
+    constexpr int kPcxMark = 10;
+    const auto header = recordAt<xPCXHEADER>(xFileLoad(file).value_or(Bytes()));
+    return header && header->manufacturer == kPcxMark && header->bits_per_pixel == 8 && header->colour_planes > 1;
+}
+
 bool setupCityBack() {
     for (int row = 0; row < common::kCityBackRows; ++row) {
         for (int column = 0; column < common::kCityBackColumns; ++column) {
@@ -155,7 +162,11 @@ void reportNotPcx() { sendMessage("PCX Error", "The file you specified is not", 
 bool checkPicture(std::string_view file, int width, int height) {
     xPCXHEADER header;
     if (xGetPCXHeader(file, header) != kNoError) {
-        reportNotPcx();
+        if (isTrueColourPcx(file)) {
+            sendMessage("PCX Error", "The PCX file you specified is in true color.", "Save it with its palette of 256 colors");
+        } else {
+            reportNotPcx();
+        }
         return false;
     }
     if (header.xmax - header.xmin + 1 == width && header.ymax - header.ymin + 1 == height) {
@@ -182,7 +193,7 @@ void importTerrainGraphics(std::string_view file) {
         return;
     const std::optional<bool> written = withSheet(file, takeSheet);
     if (!written) {
-        sendMessage(kFailed, "The PCX file you specified is cut short,", "damaged, or not a 256-color picture");
+        sendMessage(kFailed, "The PCX file you specified is", "cut short or damaged");
     } else if (!*written) {
         sendMessage(kFailed, "The new tiles could not be written,",
                     "so the old ones have been kept");

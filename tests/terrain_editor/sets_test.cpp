@@ -212,6 +212,12 @@ TEST_F(TerrainEditor, AFailedImportOrExportSaysSoAndChangesNothing) {
         command(button, file);
         EXPECT_EQ(takeMessage(), message) << file;
     }
+    Bytes trueColour = readFile("WHOLE.PCX");
+    trueColour[offsetof(xPCXHEADER, colour_planes)] = 3;
+    writeFile("RGB.PCX", trueColour);
+    command(kImport, "rgb");
+    EXPECT_THAT(shownText(common::ids::message::kLines[1]), testing::HasSubstr("true color"));
+    EXPECT_EQ(takeMessage(), "PCX Error");
     removePath(kTemplateFile);
     command(kExport, "sheet");
     EXPECT_EQ(takeMessage(), "Export Failed");
