@@ -49,8 +49,7 @@ void work() {
 
 int runEditor(const Editor& editor, const Arguments& arguments) {
     l_editor = editor;
-    const std::string usage =
-        std::string(editor.usage) + kUsageEnd;
+    const std::string usage = std::string(editor.usage) + kUsageEnd;
     return xRunProgram({.title = editor.title,
                         .usage = usage,
                         .obeysVesaMarker = true,

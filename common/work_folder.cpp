@@ -97,7 +97,8 @@ bool copyToTempDir(std::string_view set) {
 }
 
 bool copyFromTempDir() {
-    return holdsCurrentSet() && takeOutsideChanges() && mirror(g_workFolder, terrainFolder(g_terrain));
+    return holdsCurrentSet() && takeOutsideChanges() &&
+           mirror(g_workFolder, terrainFolder(g_terrain));
 }
 
 void reportSave(bool saved) {

@@ -33,7 +33,8 @@ void drawEntryCell(Point cell) {
 }
 
 void editorDraw(int id) {
-    if (id != kCellsImage) return drawCell(getGeomorphs(), kSwatches.indexOf(id), xWhereIsImage(id));
+    if (id != kCellsImage)
+        return drawCell(getGeomorphs(), kSwatches.indexOf(id), xWhereIsImage(id));
     for (int x = 0; x < shapeOf(l_table).x; ++x) {
         for (int y = 0; y < shapeOf(l_table).y; ++y) drawEntryCell({x, y});
     }

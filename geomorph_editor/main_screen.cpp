@@ -78,7 +78,8 @@ void doSave() {
                             "besides the Background");
         return;
     }
-    common::reportSave(saveGeomorphs(getGeomorphs(), common::g_workFolder) && common::copyFromTempDir());
+    common::reportSave(saveGeomorphs(getGeomorphs(), common::g_workFolder) &&
+                       common::copyFromTempDir());
 }
 
 void onButton(int id) {

@@ -43,9 +43,11 @@ void onButton(int id) {
     } else if (id == ids::kCancel) {
         xCloseDialog();
     } else if (common::takeChoice(kNameButtons, id, l_id)) {
-        askText("Name", {"Type in a name for", "this item of", "terrain"}, g_ti->Name[l_id], kMaxName, doName);
+        askText("Name", {"Type in a name for", "this item of", "terrain"}, g_ti->Name[l_id],
+                kMaxName, doName);
     } else if (common::takeChoice(kDescriptionButtons, id, l_id)) {
-        askText("Name", {"Type in a description for", "this item of", "terrain"}, g_ti->Description[l_id], kMaxDescription, doDescription);
+        askText("Name", {"Type in a description for", "this item of", "terrain"},
+                g_ti->Description[l_id], kMaxDescription, doDescription);
     }
 }
 

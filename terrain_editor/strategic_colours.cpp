@@ -17,9 +17,8 @@ using namespace common;
 constexpr int kTypeNameColour = 7;
 
 // The items of the schemes before those of ruins and cities.
-constexpr TerrainItem indtrans[kRuinScheme] = {kItemRoad,  kItemBridge, kItemWater,
-                                                   kItemWoods, kItemHills,  kItemMountains,
-                                                   kItemPlain, kItemMarsh};
+constexpr TerrainItem indtrans[kRuinScheme] = {kItemRoad,  kItemBridge,    kItemWater, kItemWoods,
+                                               kItemHills, kItemMountains, kItemPlain, kItemMarsh};
 
 constexpr int kThePattern = -1;
 

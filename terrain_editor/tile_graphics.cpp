@@ -76,7 +76,8 @@ bool loadStrips(std::string_view failureTitle) {
 bool isTrueColourPcx(std::string_view file) {
     constexpr int kPcxMark = 10;
     const auto header = recordAt<xPCXHEADER>(xFileLoad(file).value_or(Bytes()));
-    return header && header->manufacturer == kPcxMark && header->bits_per_pixel == 8 && header->colour_planes > 1;
+    return header && header->manufacturer == kPcxMark && header->bits_per_pixel == 8 &&
+           header->colour_planes > 1;
 }
 
 bool setupCityBack() {
@@ -163,7 +164,8 @@ bool checkPicture(std::string_view file, int width, int height) {
     xPCXHEADER header;
     if (xGetPCXHeader(file, header) != kNoError) {
         if (isTrueColourPcx(file)) {
-            sendMessage("PCX Error", "The PCX file you specified is in true color.", "Save it with its palette of 256 colors");
+            sendMessage("PCX Error", "The PCX file you specified is in true color.",
+                        "Save it with its palette of 256 colors");
         } else {
             reportNotPcx();
         }

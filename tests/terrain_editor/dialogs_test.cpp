@@ -151,7 +151,7 @@ TEST_F(TerrainEditor, EveryTypeOfSchemeIsEditedAndStored) {
         if (type != common::kSchemeSolid) clickButton(kTypeButtons[type]);
         for (int slot = 0; slot < common::kSchemeSlots; ++slot) {
             if (buttonState(kSlotButtons[slot]) == kButtonDisabled) continue;
-            clickButton(kSlotButtons[slot]);
+            if (slot > 0) clickButton(kSlotButtons[slot]);
             click({292 + 5 * slot, 96 + 5 * slot});
             if (slot >= 3) drag({380, 70}, {{400, 70}, {520, 70}});
         }

@@ -24,8 +24,8 @@ void put(Text<Size> (&fields)[Count], const std::string_view (&texts)[Count]) {
 // Beginnings end and endings begin with a consonant, so that a name works with or without a middle.
 void putCityNames(RANDOMFILE& data) {
     put(data.cityBeginnings,
-        {"Ald",  "Brad",  "Black", "Bram", "Cald", "Cor", "Dun", "Eld",   "Wil",   "Glen",
-         "Tal", "Kel", "Lang",  "Stan",  "Nor",  "Rud", "Red", "Storm", "Thorn", "Wyn"});
+        {"Ald", "Brad", "Black", "Bram", "Cald", "Cor", "Dun", "Eld",   "Wil",   "Glen",
+         "Tal", "Kel",  "Lang",  "Stan", "Nor",  "Rud", "Red", "Storm", "Thorn", "Wyn"});
     put(data.cityMiddles, {"en", "er", "ing", "el", "an", "el", "en", "er", "ing", "ing",
                            "in", "on", "en",  "en", "or", "ow", "er", "em", "ing", "am"});
     put(data.cityEndings,
