@@ -8,6 +8,7 @@
 #include "fuzz/target.h"
 #include "geomorph_editor/entry_editor.h"
 #include "geomorph_editor/geomorph_editor.h"
+#include "geomorph_editor/geomorphs.h"
 #include "library/vexa3.h"
 #include "scenario_builder/builder.h"
 #include "scenario_builder/dialogs/commands.h"
@@ -157,11 +158,12 @@ void attemptGeomorphs(ByteView input) {
     std::optional<GEO> geo = parseGeomorphs(damaged(sound, input).begin()->second);
     if (!geo) return;
     Chooser chooser(input);
-    constexpr Table kTables[] = {Table::Vertical, Table::Horizontal, Table::Blocks};
-    initEditor(*geo, chooser.among(kTables));
+    constexpr void (*kEditors[])() = {initVert, initHoriz, initBlock};
+    getGeomorphs() = *geo;
+    chooser.among(kEditors)();
     useView(chooser, 2 * kSteps);
-    defaultGeomorphs(*geo, false);
-    expect(parseGeomorphs(bytesOf(*geo)).has_value(), "an edited library loads again");
+    defaultGeomorphs(getGeomorphs(), false);
+    expect(parseGeomorphs(bytesOf(getGeomorphs())).has_value(), "an edited library loads again");
 }
 
 }  // namespace
