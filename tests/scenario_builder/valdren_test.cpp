@@ -58,7 +58,7 @@ std::vector<int> journeysOf(int side) {
 }
 
 TEST_F(Valdren, OpensLockedOnACapitalWithEverySiteNamedOnce) {
-    snapshot("builder_valdren");
+    snapshot("builder-valdren");
     EXPECT_TRUE(isScenarioLocked());
     EXPECT_EQ(gScenarioInfo.numCities, std::ssize(usedCities()));
     EXPECT_TRUE(viewRect().contains(areaOf(usedCities()[capitalOf(0)])));
