@@ -37,6 +37,10 @@ constexpr std::string_view kScenarioPath = "SCENARIO/VALDREN";
 constexpr std::string_view kRandomFile = "RANDOM.DAT";
 constexpr int kSteps = 6;
 
+// What loading a scenario reads outside its folder.
+const std::map<std::string, std::string_view> kOtherFolders{
+    {"VALDREN.DAT", "ARMY/VALDREN"}, {"VALDREN.ARM", "ARMY/VALDREN"}, {"MAPCOL.DAT", "DATA"}};
+
 // The example scenario, unlocked and with hero names of its own. The strategic pictures are only
 // ever written.
 Pieces scenarioFiles() {
@@ -44,6 +48,9 @@ Pieces scenarioFiles() {
     std::erase_if(files, [](const auto& file) { return file.first.starts_with("STRAT"); });
     files["USER.DAT"] = mediumFile("DATA/USER.DAT");
     files["HERONAM0.DAT"] = mediumFile("DATA/HERONAM0.DAT");
+    for (const auto& [name, folder] : kOtherFolders) {
+        files[name] = mediumFile(strf("%s/%s", folder, name));
+    }
     return files;
 }
 
@@ -66,7 +73,7 @@ void useScenario(Chooser& chooser) {
     static constexpr Command kCommands[] = {
         Command::Capitals,    Command::Sides,    Command::Properties, Command::Items,
         Command::HeroNames,   Command::Monsters, Command::Sketch,     Command::Load,
-        Command::Description, Command::Fill};
+        Command::Description, Command::Fill, Command::EditArmySet, Command::EditArmySet, Command::UseArmySet};
     const auto [x, y] = anySquare(chooser);
     const Point at{x, y};
     const std::function<void()> uses[] = {
@@ -90,7 +97,8 @@ void attemptScenario(ByteView input) {
     static const Pieces sound = scenarioFiles();
     std::filesystem::remove_all(gameFolder() / kScenarioPath);
     for (const auto& [name, bytes] : damaged(sound, input)) {
-        rig::writeHostFile(gameFolder() / kScenarioPath / name, bytes);
+        const auto folder = kOtherFolders.contains(name) ? kOtherFolders.at(name) : kScenarioPath;
+        rig::writeHostFile(gameFolder() / folder / name, bytes);
     }
     common::remakeScenarioData();
     const auto before = std::make_unique<Scenario>(gScenario);

@@ -26,6 +26,7 @@ void pressKey(int ascii, int scan) {
 void answer(Wait wait, host::Time deadline) {
     if (wait == Wait::ForClock) return host::headless::advanceTo(deadline);
     if (l_user && l_user()) return;
+    if (g_menuTracking) return pressKey(kKeyEscape, 1);
     xForceExit();
     inject({.kind = Kind::Release});
 }
