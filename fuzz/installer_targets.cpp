@@ -55,6 +55,9 @@ Seeds packedSeeds(ItemKind kind) {
         expect(!outcome.failed(), "the seeds are packed");
         seeds.push_back(rig::readHostFile(drive / "GAME" / packedFileName(kind, item)));
     }
+    Bytes& escaping = seeds.emplace_back(seeds.front());
+    const decltype(PACKHDR::Directory) outside = "..\\..";
+    std::ranges::copy(bytesOf(outside), escaping.begin() + offsetof(PACKHDR, Directory));
     return seeds;
 }
 

@@ -17,6 +17,7 @@ using namespace std::literals;
 constexpr std::string_view kPicture = "FUZZ.PCX";
 constexpr std::string_view kAnimation = "FUZZ.FLC";
 constexpr std::string_view kContainer = "FUZZ.FGI";
+constexpr int kHighestId = 200;  // of the resources that are looked at
 
 Seeds pcxSeeds() {
     const Bytes pixels{0, 0, 0, 7, 200, 200, 255, 1, 2, 3, 3, 3};
@@ -138,7 +139,6 @@ Bytes containerOf(const Pieces& members) {
 
 // The record of each dialog followed by that of its view, by the dialog's id.
 std::map<int, Bytes> readDialogs() {
-    constexpr int kHighestId = 200;
     std::map<int, Bytes> dialogs;
     for (int id = 0; id <= kHighestId; ++id) {
         const std::optional<xDIALOG> dialog = xGetResource<xDIALOG>(kResDialog, id);
@@ -168,27 +168,36 @@ void fillView() {
     xRefresh();
 }
 
+// The main screen, one dialog by chance, and all that differ from the sound ones.
+void useResources(Chooser chooser, const std::map<int, Bytes>& sound) {
+    constexpr int kSteps = 6;
+    for (int id = 0; id <= kHighestId; ++id) {
+        const std::optional<xBITMAP> bitmap = xGetResource<xBITMAP>(kResBitmap, id);
+        expect(!bitmap || !bitmap->loaded, "no bitmap brings a block of memory from the file");
+    }
+    xSetPal(common::kGamePalette);
+    xSetMouseCursor(common::kArrowPointer);
+    if (xOpenScreen(common::kMainScreen, nullptr, nullptr, ignoreEvent, fillView, nullptr)) return;
+    useView(chooser, kSteps);
+    const int anyway = std::next(sound.begin(), chooser.below(sound.size()))->first;
+    for (const auto& [id, records] : readDialogs()) {
+        if (id != anyway && sound.contains(id) && sound.at(id) == records) continue;
+        if (xOpenDialog(id, nullptr, nullptr, ignoreEvent, fillView, nullptr)) continue;
+        expect(g_dialog.w <= host::kScreenWidth && g_dialog.h <= host::kScreenHeight,
+               "the work of drawing a dialog is bounded by the screen");
+        useView(chooser, kSteps);
+    }
+    xCloseScreen();
+}
+
 void attemptResources(ByteView input) {
     static const Pieces members = containerMembers();
     static const std::map<int, Bytes> sound = soundDialogs();
-    constexpr int kSteps = 6;
-    Chooser chooser(input);
     xFileSave(kContainer, containerOf(damaged(members, input)));
     xSetResourceFile(kContainer);
     xSetInitSound(false);
     xSetInitComm(false);
-    if (xInit() == kNoError && xSetPal(common::kGamePalette) >= 0 &&
-        xOpenScreen(common::kMainScreen, nullptr, nullptr, ignoreEvent, fillView, nullptr) == 0) {
-        xSetMouseCursor(common::kArrowPointer);
-        useView(chooser, kSteps);
-        const int anyway = std::next(sound.begin(), chooser.below(sound.size()))->first;
-        for (const auto& [id, records] : readDialogs()) {
-            if (id != anyway && sound.contains(id) && sound.at(id) == records) continue;
-            xOpenDialog(id, nullptr, nullptr, ignoreEvent, fillView, nullptr);
-            useView(chooser, kSteps);
-        }
-        xCloseScreen();
-    }
+    if (xInit() == kNoError) useResources(Chooser(input), sound);
     xClose();
 }
 

@@ -70,7 +70,10 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
     Bytes input;
     append(input, bytesOf(Choice(chooser.below(0x10000))));
     for (int n = chooser.below(kMostAtOnce); n >= 0; --n) addDamage(input, chooser);
-    if (size > sizeof(Choice)) append(input, ByteView(data, size).subspan(sizeof(Choice)));
+    // Lists that only grew would get ever slower, and end in a file that is always refused.
+    if (size > sizeof(Choice) && chooser.below(2) == 0) {
+        append(input, ByteView(data, size).subspan(sizeof(Choice)));
+    }
     input.resize(std::min(input.size(), room));
     std::ranges::copy(input, data);
     return input.size();

@@ -115,6 +115,15 @@ std::optional<std::vector<Extent>> resourcesIn(const DirectoryEntry& entry, Byte
     return extents;
 }
 
+// No bitmap is in memory yet, whatever the file says: the block that it names would be another's.
+void markBitmapsUnloaded(const DirectoryEntry& entry, ByteSpan payload) {
+    if (entry.type != activeBitmapType()) return;
+    for (const Extent& extent : resourcesIn(entry, payload).value_or(std::vector<Extent>())) {
+        constexpr int kFlag = offsetof(xBITMAP, loaded);
+        if (extent.size > kFlag) payload[extent.offset + kFlag] = 0;
+    }
+}
+
 bool readDirectory(const Container& container) {
     const std::optional<xRESLEAD> lead = container.seek(kResourceDirectoryName);
     if (!lead) return false;
@@ -154,6 +163,7 @@ int preload(const Container& container, const DirectoryEntry& entry) {
         member.memory.resize(member.size);
     }
     const bool sound = container.read(member.payload()) && resourcesIn(entry, member.payload());
+    markBitmapsUnloaded(entry, member.payload());
     return sound ? kNoError : kErrResourceFile;
 }
 
@@ -168,10 +178,13 @@ int openResources() {
 }
 
 // Empty when the member cannot be read.
-ByteSpan payloadOf(Member& member) {
+ByteSpan payloadOf(const DirectoryEntry& entry) {
+    Member& member = *entry.member;
     if (member.isLoaded()) return member.payload();
     if (xLoadResource(member.record) != kNoError) return {};
-    return ByteSpan(l_resBuffer).first(l_resBufferUsed);
+    const ByteSpan payload = ByteSpan(l_resBuffer).first(l_resBufferUsed);
+    markBitmapsUnloaded(entry, payload);
+    return payload;
 }
 
 std::optional<ByteSpan> findResource(int type, int id) {
@@ -182,7 +195,7 @@ std::optional<ByteSpan> findResource(int type, int id) {
     }
     for (const DirectoryEntry& entry : l_resDir) {
         if (entry.type != type || (isSingleMemberType(type) && entry.id != id)) continue;
-        const ByteSpan payload = payloadOf(*entry.member);
+        const ByteSpan payload = payloadOf(entry);
         const auto extents = resourcesIn(entry, payload);
         if (!extents) break;
         const auto extent = std::ranges::find(*extents, id, &Extent::id);

@@ -69,6 +69,8 @@ TEST_F(Resources, ABitmapSetStandsInForThePlainBitmaps) {
               })),
               kNoError);
     EXPECT_EQ(xGetResource<xBITMAP>(kResBitmap, 5).value().name.view(), "second");
+    EXPECT_FALSE(xGetMutexBitmap(3)) << "a file cannot claim that a bitmap is in memory";
+    xSetResource(kResBitmap, 6, bitmap("holder", true));
     EXPECT_EQ(xGetMutexBitmap(3).value().name.view(), "holder");
     EXPECT_FALSE(xGetMutexBitmap(4));
 }
