@@ -71,9 +71,10 @@ Point anySquare(Chooser& chooser) {
 
 void useScenario(Chooser& chooser) {
     static constexpr Command kCommands[] = {
-        Command::Capitals,    Command::Sides,    Command::Properties, Command::Items,
-        Command::HeroNames,   Command::Monsters, Command::Sketch,     Command::Load,
-        Command::Description, Command::Fill, Command::EditArmySet, Command::EditArmySet, Command::UseArmySet};
+        Command::Capitals,    Command::Sides,    Command::Properties,  Command::Items,
+        Command::HeroNames,   Command::Monsters, Command::Sketch,      Command::Load,
+        Command::Description, Command::Fill,     Command::EditArmySet, Command::EditArmySet,
+        Command::UseArmySet};
     const auto [x, y] = anySquare(chooser);
     const Point at{x, y};
     const std::function<void()> uses[] = {

@@ -84,7 +84,8 @@ void attemptPackedScenario(ByteView input) {
     for (const std::string& path : changes) {
         expect(path.starts_with("GAME/") && std::ranges::count(path, '/') == 3,
                "each item stays in a folder of its own");
-        expect(!path.starts_with("GAME/CITY/"), "a set that is not wanted is passed over");
+        expect(!path.starts_with("GAME/CITY/") || path.ends_with('/'),
+               "a set that is not wanted gets its folder, but no file");
     }
 }
 

@@ -66,8 +66,9 @@ std::optional<xVIEW> loadView(int id) { return checked(xGetResource<xVIEW>(kResV
 
 std::optional<xDIALOG> loadDialog(int id) {
     const std::optional<xDIALOG> dialog = xGetResource<xDIALOG>(kResDialog, id);
-    const bool sound = dialog && dialog->w > 0 && dialog->h > 0 && dialog->w <= host::kScreenWidth && dialog->h <= host::kScreenHeight && dialog->numbitmaps > 0 &&
-                       fits(dialog->numbitmaps, dialog->bitmapid);
+    const bool sound = dialog && dialog->w > 0 && dialog->h > 0 &&
+                       dialog->w <= host::kScreenWidth && dialog->h <= host::kScreenHeight &&
+                       dialog->numbitmaps > 0 && fits(dialog->numbitmaps, dialog->bitmapid);
     return sound ? dialog : std::nullopt;
 }
 
