@@ -23,7 +23,6 @@ constexpr Ramp kSkin{120, 127};
 // The pixel editors do not offer these, so army and city pictures do without them.
 constexpr Ramp kOlive{137, 152};
 constexpr Ramp kStone{153, 168};
-constexpr Ramp kClay{169, 180};
 constexpr Ramp kTeal{181, 191};
 constexpr Ramp kSlate{192, 207};
 constexpr Ramp kGold{208, 223};

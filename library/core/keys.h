@@ -16,7 +16,6 @@ constexpr int kKeyRight = 205;
 constexpr int kKeyEnd = 207;
 constexpr int kKeyDown = 208;
 constexpr int kKeyPageDown = 209;
-constexpr int kKeyInsert = 210;
 constexpr int kKeyDelete = 211;
 
 // F1 to F10.

@@ -14,7 +14,6 @@ enum DriveKind : int {
     kDriveNetwork = 16,
     kDriveSubst = 32,
 };
-constexpr int kAllDrives = 63;
 
 // The letters of the drives whose kind is in the mask, in order.
 std::string GetDriveInfo(int mask);

@@ -19,8 +19,6 @@ void install(int players, int programsNumber, std::function<void()> otherPlayers
     l_started = false;
 }
 
-void uninstall() { install(0, 0); }
-
 void broadcast(ByteView frame) {
     for (std::deque<Bytes>& inbox : l_inboxes) inbox.emplace_back(frame.begin(), frame.end());
 }

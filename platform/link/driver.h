@@ -15,7 +15,6 @@ constexpr int kMaxFrameSize = 255;
 
 // `otherPlayers` gets a turn at each of the driver's periodic services.
 void install(int players, int programsNumber, std::function<void()> otherPlayers = {});
-void uninstall();
 
 // Every player gets every frame, and all get them in the same order.
 void broadcast(ByteView frame);

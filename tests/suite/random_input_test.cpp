@@ -66,6 +66,7 @@ protected:
     // Runs the program until it has had its events or has ended.
     void play(int seed, int events) {
         chance_ = content::Chance(seed);
+        host::headless::setRandomSeed(seed);
         start(GetParam().run);
         // A tool may keep one block for what it has loaded; a leak soon takes more.
         const int mostMemory = memoryBesideBitmaps() + kMaxBlockSize / 1024;
