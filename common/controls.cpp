@@ -1,6 +1,8 @@
 #include "common/controls.h"
 
+#include "common/resource_ids.h"
 #include "library/graphics/fonts.h"
+#include "library/graphics/palette.h"
 #include "library/graphics/rectangles.h"
 #include "library/ui/buttons.h"
 #include "library/ui/layers.h"
@@ -52,6 +54,12 @@ std::string fitText(std::string_view text, int font, int width) {
 void setFittedText(int id, std::string_view text, int width) {
     const int index = xGetStrvIndex(id);
     if (index >= 0) xSetStrv(id, fitText(text, g_view.strv[index].font, width));
+}
+
+void fadeMainScreen(int phase) {
+    if (phase == kPhaseBeforeDraw) xSetPal(kBlackPalette);
+    if (phase == kPhaseOpened) xFadeToPal(kGamePalette);
+    if (phase == kPhaseClosing) xFadeToPal(kBlackPalette);
 }
 
 void shadeDialogBands(int w, int h) {

@@ -48,6 +48,9 @@ std::string fitText(std::string_view text, int font, int width);
 // Sets a variable string to a text that is fitted so.
 void setFittedText(int id, std::string_view text, int width);
 
+// The part of the main screen's PrePost callback that fades it in and out.
+void fadeMainScreen(int phase);
+
 // Darkens the bands to the right of and below the current dialog, which is `w` x `h`.
 void shadeDialogBands(int w, int h);
 

@@ -58,12 +58,6 @@ int runEditor(const Editor& editor, const Arguments& arguments) {
                        arguments);
 }
 
-void fadeMainScreen(int phase) {
-    if (phase == kPhaseBeforeDraw) xSetPal(kBlackPalette);
-    if (phase == kPhaseOpened) xFadeToPal(kGamePalette);
-    if (phase == kPhaseClosing) xFadeToPal(kBlackPalette);
-}
-
 void showOnScrollbar(int id, int value) {
     if (xGetScrollbar(id) != value) xSetScrollbar(id, value);
 }

@@ -21,9 +21,6 @@ struct Editor {
 // the terrain catalogue is rebuilt. Returns the exit status.
 int runEditor(const Editor& editor, const Arguments& arguments);
 
-// The part of the main screen's PrePost callback that fades it in and out.
-void fadeMainScreen(int phase);
-
 // Moves a scroll bar's thumb unless it shows the value already.
 void showOnScrollbar(int id, int value);
 void allowScrollbar(int id, bool allowed);

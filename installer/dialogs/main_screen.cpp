@@ -14,7 +14,6 @@ namespace installer {
 namespace {
 
 using common::allowButton;
-using common::kBlackPalette;
 using namespace ids::main_screen;
 using ids::kNotesFile;
 
@@ -89,10 +88,8 @@ void exitProgram() {
 }
 
 void mainPrePost(int phase) {
-    if (phase == kPhaseBeforeDraw) xSetPal(kBlackPalette);
     if (phase == kPhaseOpened || phase == kPhaseRevived) drawSpecs();
-    if (phase == kPhaseOpened) xFadeToPal(common::kGamePalette);
-    if (phase == kPhaseClosing) xFadeToPal(kBlackPalette);
+    common::fadeMainScreen(phase);
 }
 
 void mainLegal() {

@@ -96,8 +96,11 @@ void initPackScenario(const OBJREC& scenario, const std::string& source, const s
             [=] { return packScenario(scenario, source, dest, l_compress, l_sets); }};
     const SetNames names = findNames(scenario, source);
     for (const SetKind kind : kSetKinds) {
-        l_sets[kind] = kind != SetKind::Terrain;
-        job.switches.push_back({kSets[kind], &l_sets[kind], !names[kind].empty()});
+        // A set that is not in this game folder would be promised and not packed.
+        const bool present = !names[kind].empty() &&
+                             dos::isFolder(itemFolder(source, itemKindOf(kind), names[kind]));
+        l_sets[kind] = present && kind != SetKind::Terrain;
+        job.switches.push_back({kSets[kind], &l_sets[kind], present});
     }
     openJob(kDialog, job, {packedFileName(ItemKind::Scenario, scenario)});
 }

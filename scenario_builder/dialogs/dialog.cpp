@@ -1,5 +1,6 @@
 #include "scenario_builder/dialogs/dialog.h"
 
+#include "common/dialogs.h"
 #include "common/resource_ids.h"
 
 namespace builder {
@@ -56,9 +57,7 @@ void dialogCursor(int, int) { xSetMouseCursor(common::kArrowPointer); }
 
 bool openDialog(int id, xEventFn event, xLegalFn legal, xDrawFn draw, xPrePostFn prePost,
                 xCursorFn cursor) {
-    const int level = g_dialogLevel;
-    xOpenDialog(id, prePost, draw, event, legal, cursor);
-    return g_dialogLevel > level;
+    return common::openDialog(id, event, legal, draw, prePost, cursor);
 }
 
 void dropDialogShadow(int id) {

@@ -171,12 +171,8 @@ void mainScreenLegal() {
 }
 
 void mainScreenPrePost(int phase) {
-    switch (phase) {
-        case kPhaseBeforeDraw: xSetPal(common::kBlackPalette); break;
-        case kPhaseOpened: xFadeToPal(common::kGamePalette); break;
-        case kPhaseClosing: xFadeToPal(common::kBlackPalette); break;
-        case kPhaseRevived: refreshMainScreen(true, true, true); break;
-    }
+    common::fadeMainScreen(phase);
+    if (phase == kPhaseRevived) refreshMainScreen(true, true, true);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "common/catalogues.h"
 #include "library/vexa3.h"
+#include "platform/dos/commands.h"
 #include "platform/dos/machine.h"
 #include "platform/sound/synthesiser.h"
 #include "scenario_builder/builder.h"
@@ -148,6 +149,18 @@ TEST_F(Installation, VerifyingSeesWhatTheCheckValueMissesAndNothingIsCopiedOntoI
     }
     EXPECT_TRUE(safeCopy("C:\\A", "A", "", [](std::string_view) {}));
     EXPECT_EQ(readText("A"), "abcdefgh12");
+}
+
+TEST_F(Installation, CommandsCopyAndStartProgramsWithoutAShell) {
+    writeText("A&B", "text");
+    EXPECT_TRUE(dos::runCommand({"copy", "A&B", "$(C)"}));
+    EXPECT_EQ(readText("$(C)"), "text");
+    EXPECT_FALSE(dos::runCommand({"touch", "MADE"}));
+
+    writeText("SOUND\\GRAVIS", "#!/bin/sh\nprintf %s \"$1\" >MADE\n");
+    std::filesystem::permissions(hostPath("SOUND\\GRAVIS"), std::filesystem::perms::owner_all);
+    EXPECT_TRUE(dos::runCommand({"SOUND\\GRAVIS", "*; `id`"}));
+    EXPECT_EQ(readText("MADE"), "*; `id`");
 }
 
 TEST_F(Installation, TheUpdateOptionNeedsNoDisplay) {

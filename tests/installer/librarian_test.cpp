@@ -190,6 +190,7 @@ TEST_F(Librarian, OffersWhatSuitsTheSelectionAndPacksAndUnpacksASet) {
 }
 
 TEST_F(Librarian, TellsOfAScenarioPackedOrNotAndKeepsADamagedFile) {
+    removePath("CITY\\VALDREN");
     open(ItemKind::Scenario);
     const auto information = [&] {
         clickButton(kInfo);
@@ -203,6 +204,7 @@ TEST_F(Librarian, TellsOfAScenarioPackedOrNotAndKeepsADamagedFile) {
     EXPECT_THAT(figures, testing::StartsWith("Sides: 8   Cities: 6"));
     clickButton(kPack);
     EXPECT_EQ(buttonState(ids::pack_scenario::kDelete.off), kButtonDisabled);
+    EXPECT_EQ(buttonState(ids::pack_scenario::kSets[SetKind::City].off), kButtonDisabled);
     snapshot("install-pack-scenario");
     clickButton(kOk);
 
