@@ -72,15 +72,18 @@ void armyChooseOk() {
     drawArmyPictures();
 }
 
+void armyChooseCancel() { xCloseDialog(); }
+
+void armySetPicked(const common::SET_INFO& set) { setArmyChooseSet(set.filename); }
+
 void pickAnotherArmySet() {
-    pickSet(SetKind::Army, gChooserSetName, "Pick Another Army Set",
-            [](const common::SET_INFO& set) { setArmyChooseSet(set.filename); });
+    pickSet(SetKind::Army, gChooserSetName, "Pick Another Army Set", armySetPicked);
 }
 
 void onButton(int id) {
     switch (id) {
         case kOk: return armyChooseOk();
-        case kCancel: return xCloseDialog();
+        case kCancel: return armyChooseCancel();
         case kPickSet: return pickAnotherArmySet();
     }
 }

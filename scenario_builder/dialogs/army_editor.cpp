@@ -5,12 +5,10 @@
 #include "scenario_builder/dialogs/dialog.h"
 #include "scenario_builder/dialogs/report_command.h"
 #include "scenario_builder/dialogs/set_commands.h"
-#include "scenario_builder/files/set_files.h"
 #include "scenario_builder/files/sets.h"
 #include "scenario_builder/ids/army_editor.h"
 #include "scenario_builder/model/army_rules.h"
 #include "scenario_builder/model/scenario.h"
-#include "scenario_builder/view/main_screen.h"
 #include "scenario_builder/view/sprites.h"
 
 namespace builder {
@@ -88,10 +86,7 @@ void armyeditLegal() {
 // --- Closing ---
 
 void saveChangedArmySet() {
-    showBusyPointer();
-    if (const FailedFile failure = writeArmySet()) {
-        return reportUnwritten("Your army set has not been saved!", *failure);
-    }
+    if (!saveSet(SetKind::Army, "Your army set has not been saved!")) return;
     messageBox("Your army set has been saved!");
 }
 

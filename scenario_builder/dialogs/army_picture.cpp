@@ -5,7 +5,6 @@
 #include "scenario_builder/dialogs/dialog.h"
 #include "scenario_builder/dialogs/pixel_editor.h"
 #include "scenario_builder/dialogs/set_commands.h"
-#include "scenario_builder/files/set_files.h"
 #include "scenario_builder/files/sets.h"
 #include "scenario_builder/ids/bitmaps.h"
 #include "scenario_builder/model/scenario.h"
@@ -135,10 +134,8 @@ void saveBoatPicture() {
     xCloseDialog();
     if (choice == SaveChoice::Save) {
         writeBack();
-        if (const FailedFile failure = writeArmySet()) {
-            reportUnwritten("The boat picture has not been saved!", *failure);
-        }
-    } else if (!gArmyDataChanged) {
+        saveSet(SetKind::Army, "The boat picture has not been saved!");
+    } else {
         loadArmyData();
     }
 }
@@ -163,6 +160,9 @@ int armypicEvent(const xEVENT& event) {
     pixelEditorEvent(event);
     if (event.what == kEventButton) onButton(event.message);
     if (event.what == kEventPadDown || event.what == kEventPadDrag) onPad(event);
+    if (event.what == kEventKey && event.message == kKeyEscape && l_open.savesItself) {
+        saveBoatPicture();
+    }
     return 0;
 }
 

@@ -4,7 +4,6 @@
 #include "scenario_builder/dialogs/dialog.h"
 #include "scenario_builder/dialogs/pixel_editor.h"
 #include "scenario_builder/dialogs/set_commands.h"
-#include "scenario_builder/files/set_files.h"
 #include "scenario_builder/files/sets.h"
 #include "scenario_builder/ids/bitmaps.h"
 #include "scenario_builder/model/records.h"
@@ -105,11 +104,10 @@ void saveCitySet() {
     xUnloadPic(kCityPreview);
     if (choice == SaveChoice::Save) {
         writeBack();
-        if (const FailedFile failure = writeCitySet()) {
-            return reportUnwritten("Your city set has not been saved!", *failure);
-        }
-        bindCitySet(gCitySetName);
+        gCityPicturesChanged = true;
+        if (!saveSet(SetKind::City, "Your city set has not been saved!")) return;
     } else {
+        bindCitySet(gCitySetName);
         loadScenarioSets();
     }
     refreshMainScreen(true, false, false);

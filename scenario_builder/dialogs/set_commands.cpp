@@ -28,6 +28,11 @@ struct SetTexts {
     const char* notInstalled;
     const char* nameTitle;
     const char* namePrompt;
+    const char* createTitle;
+    const char* createPrompt;
+    const char* illegal;
+    const char* taken;
+    const char* created;
 };
 
 // For any kind but terrain.
@@ -40,14 +45,24 @@ const SetTexts& textsOf(SetKind kind) {
          .undefined = "No army set is defined.",
          .notInstalled = "The army set is not installed on your hard disk.",
          .nameTitle = "Edit Long Army Set Name",
-         .namePrompt = "army set (up to 19 letters)"},
+         .namePrompt = "army set (up to 19 letters)",
+         .createTitle = "Create Army Set",
+         .createPrompt = "Type the name of the new army",
+         .illegal = "Illegal Army Set Identifier",
+         .taken = "That Army Set already exists",
+         .created = "The army set \"%s\" has been created!"},
         {.useTitle = "Use City Set",
          .refusal = "No city set can be associated with it!",
          .announcement = "Using city set \"%s\" with this scenario!",
          .undefined = "No city set is defined.",
          .notInstalled = "The city set is not installed on your hard disk.",
          .nameTitle = "Edit Long City Set Name",
-         .namePrompt = "city set (up to 19 letters)"},
+         .namePrompt = "city set (up to 19 letters)",
+         .createTitle = "Create City Set",
+         .createPrompt = "Type the name of the new city",
+         .illegal = "Illegal City Set Identifier",
+         .taken = "That City Set already exists",
+         .created = "The city set \"%s\" has been created!"},
         {.useTitle = "Use Shield Set",
          .announcement = "Using shield set \"%s\" with this scenario!"}};
     return kTexts[static_cast<int>(kind)];
@@ -98,39 +113,40 @@ void editLongName(SetKind kind, std::string_view what) {
 
 void createSet(SetKind kind, std::string_view typed) {
     constexpr std::string_view kRefusal = "It cannot be created!";
-    const std::string word = wordFor(kind);
+    const SetTexts& texts = textsOf(kind);
     const std::string set = setIdentifier(typed);
-    if (set.empty()) {
-        return messageBox(strf("Illegal %s Set Identifier", capitalised(word)), kRefusal);
+    if (set.empty()) return messageBox(texts.illegal, kRefusal);
+    // A set that has lost a file is still somebody's work.
+    if (isSetUsable(kind, set) || xFileExists(longNamePath(kind, set))) {
+        return messageBox(texts.taken, kRefusal);
     }
-    if (isSetUsable(kind, set)) {
-        return messageBox(strf("That %s Set already exists", capitalised(word)), kRefusal);
-    }
-    const std::string failure = strf("The %s set has not been created!", word);
+    const std::string failure = strf("The %s set has not been created!", wordFor(kind));
     if (kind == SetKind::Army && gArmySetName.empty()) {
-        std::puts("CreateArmySet: no army set to copy.");
+        std::fputs("CreateArmySet: no army set to copy.\n", stdout);
         return messageBox(failure, "There is no army set to copy.");
     }
     if (const FailedFile missing = missingSetSource(kind)) return reportDamaged(failure, *missing);
     showBusyPointer();
     if (const FailedFile file = makeSetFiles(kind, set)) return reportUnwritten(failure, *file);
     remakeSetList(kind);
-    messageBox(strf("The %s set \"%s\" has been created!", word, set));
+    messageBox(strf(texts.created, set));
 }
 
-void createSetCommand(SetKind kind) {
-    const std::string word = wordFor(kind);
+void CreateArmySet(std::string_view typed) { createSet(SetKind::Army, typed); }
+void createCitySet(std::string_view typed) { createSet(SetKind::City, typed); }
+
+void askNewSet(SetKind kind, void (*create)(std::string_view typed)) {
     std::string typed;
-    if (askString(strf("Create %s Set", capitalised(word)), "Type the name of the new " + word,
+    if (askString(textsOf(kind).createTitle, textsOf(kind).createPrompt,
                   "set to create (up to 7 letters)", typed, true, kMaxSetIdentifier)) {
-        createSet(kind, typed);
+        create(typed);
     }
 }
 
 }  // namespace
 
-void createArmySetCommand() { createSetCommand(SetKind::Army); }
-void createCitySetCommand() { createSetCommand(SetKind::City); }
+void createArmySetCommand() { askNewSet(SetKind::Army, CreateArmySet); }
+void createCitySetCommand() { askNewSet(SetKind::City, createCitySet); }
 
 void useArmySet() { useSet(SetKind::Army); }
 void useCitySet() { useSet(SetKind::City); }
@@ -155,6 +171,16 @@ bool requireSheets(SetKind kind) {
     const FailedFile sheet = loadSheets(kind);
     if (sheet) reportDamaged("The pictures cannot be edited!", *sheet);
     return !sheet;
+}
+
+bool saveSet(SetKind kind, std::string_view failure) {
+    showBusyPointer();
+    const FailedFile file = writeSet(kind);
+    if (!file) return true;
+    reportUnwritten(failure, *file);
+    messageBox("Your changes last while this set stays in use.",
+               strf("Save it again, or keep them with %s.", textsOf(kind).createTitle));
+    return false;
 }
 
 bool attachSet(SetKind kind, std::string_view set) {

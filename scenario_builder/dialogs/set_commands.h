@@ -21,6 +21,9 @@ bool requireSetDefined(common::SetKind kind);
 bool requireSetInstalled(common::SetKind kind);
 bool requireSheets(common::SetKind kind);
 
+// Writes the changes of the bound set. False after announcing `failure` and how to rescue them.
+bool saveSet(common::SetKind kind, std::string_view failure);
+
 // Writes the scenario's name file and binds the set. False, after telling the user and with
 // nothing changed, when the file cannot be written or the set is not whole.
 bool attachSet(common::SetKind kind, std::string_view set);

@@ -38,11 +38,23 @@ void writeSheets(SetKind kind, std::string_view set, xFileTransaction& transacti
     xSetPal(kGamePalette);
 }
 
-void writeArmyChanges(std::string_view set, xFileTransaction& transaction) {
+void saveArmyPictures(std::string_view set, xFileTransaction& transaction) {
+    writeSheets(SetKind::Army, set, transaction);
+}
+
+void writeChanges(SetKind kind, std::string_view set, xFileTransaction& transaction) {
+    if (kind == SetKind::City) {
+        if (gCityPicturesChanged) writeSheets(kind, set, transaction);
+        return;
+    }
     if (gArmyDataChanged && !saveArmyData(set)) {
         transaction.fail(setPath(SetKind::Army, set, kArmyRecordsEnding));
     }
-    if (gArmyPicturesChanged) writeSheets(SetKind::Army, set, transaction);
+    if (gArmyPicturesChanged) saveArmyPictures(set, transaction);
+}
+
+void bindSet(SetKind kind, std::string_view set) {
+    kind == SetKind::Army ? bindArmySet(set) : bindCitySet(set);
 }
 
 struct SourceFile {
@@ -55,16 +67,18 @@ SourceFile boundSetFile(SetKind kind, std::string_view ending) {
             kindFilePath(pathKindOf(kind), fileOfSet(boundSetName(kind), ending))};
 }
 
+// Without what comes from memory, whose files may be gone: that is why a save can fail.
 std::vector<SourceFile> sourcesOf(SetKind kind) {
+    const bool inMemory = kind == SetKind::Army ? gArmyPicturesChanged : gCityPicturesChanged;
     std::vector<SourceFile> sources;
-    for (int sheet = 0; sheet < sheetsOf(kind).count; ++sheet) {
+    for (int sheet = 0; !inMemory && sheet < sheetsOf(kind).count; ++sheet) {
         sources.push_back(boundSetFile(kind, sheetEnding(kind, sheet)));
         if (kind == SetKind::City && gCitySetName.empty()) {
             sources.back().path = kindFilePath(kPathPictures, strf("cityset%d.pcx", sheet));
         }
     }
     if (kind == SetKind::Army) {
-        sources.push_back(boundSetFile(kind, kArmyRecordsEnding));
+        if (!gArmyDataChanged) sources.push_back(boundSetFile(kind, kArmyRecordsEnding));
         // The builder has no use for a tenth numbered sheet, but some sets bring one.
         const SourceFile tenth = boundSetFile(kind, "9.pcx");
         if (xFileExists(tenth.path)) sources.push_back(tenth);
@@ -89,18 +103,12 @@ FailedFile loadSheets(SetKind kind) {
     return std::nullopt;
 }
 
-FailedFile writeArmySet() {
+FailedFile writeSet(SetKind kind) {
     xFileTransaction transaction;
-    writeArmyChanges(gArmySetName, transaction);
-    const FailedFile failure = commit(transaction);
-    if (!failure) gArmyDataChanged = gArmyPicturesChanged = false;
-    return failure;
-}
-
-FailedFile writeCitySet() {
-    xFileTransaction transaction;
-    writeSheets(SetKind::City, gCitySetName, transaction);
-    return commit(transaction);
+    writeChanges(kind, boundSetName(kind), transaction);
+    if (const FailedFile failure = commit(transaction)) return failure;
+    bindSet(kind, boundSetName(kind));
+    return std::nullopt;
 }
 
 FailedFile missingSetSource(SetKind kind) {
@@ -118,14 +126,14 @@ FailedFile makeSetFiles(SetKind kind, std::string_view set) {
     for (const SourceFile& source : sourcesOf(kind)) {
         xFileCopy(source.path, setPath(kind, set, source.ending));
     }
-    if (kind == SetKind::Army) writeArmyChanges(set, transaction);
+    writeChanges(kind, set, transaction);
     xFileSaveRecord(longNamePath(kind, set), decltype(SET_INFO::longname)(set));
     if (isScenarioInstalled() && !isScenarioLocked()) {
         const std::string nameFile = scenarioPath(layout.nameFile);
         if (!writeNameFile(nameFile, set)) transaction.fail(nameFile);
     }
     if (const FailedFile failure = commit(transaction)) return failure;
-    kind == SetKind::Army ? bindArmySet(set) : bindCitySet(set);
+    bindSet(kind, set);
     return std::nullopt;
 }
 

@@ -15,15 +15,13 @@ std::string setIdentifier(std::string_view typed);
 // Brings all the sheets of the bound set into memory.
 [[nodiscard]] FailedFile loadSheets(common::SetKind kind);
 
-// Writes the bound army set's records and pictures, as far as they are marked as changed.
-[[nodiscard]] FailedFile writeArmySet();
-
-[[nodiscard]] FailedFile writeCitySet();
+// Writes the bound set's records and pictures, as far as they are marked as changed.
+[[nodiscard]] FailedFile writeSet(common::SetKind kind);
 
 // A file that a copy of the bound set needs and that is neither here nor on the CD.
 FailedFile missingSetSource(common::SetKind kind);
 
-// Copies the bound set, with an army set's unwritten changes, and makes the copy the bound one.
+// Copies the bound set, with its unwritten changes, and makes the copy the bound one.
 // The scenario names it too, unless it is locked.
 [[nodiscard]] FailedFile makeSetFiles(common::SetKind kind, std::string_view set);
 

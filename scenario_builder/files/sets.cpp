@@ -64,9 +64,16 @@ void bindScenarioArmies() {
         std::fputs(kComplaint, stdout);
         std::fflush(stdout);
         messageBox(firstLineOf(kComplaint));
-    } else if (name != gLoadedArmySetName || name != gArmySetName) {
+    } else if (!equalNoCase(name, gLoadedArmySetName) || !equalNoCase(name, gArmySetName)) {
         bindArmySet(name);
     }
+}
+
+void bindScenarioCities() {
+    const std::string name = namedSet(SetKind::City, kDefaultSet);
+    if (!gCityPicturesChanged || !equalNoCase(name, gCitySetName)) bindCitySet(name);
+    // The ground under the cities may be another terrain set's now.
+    gCityTilesSetName.clear();
 }
 
 }  // namespace
@@ -77,6 +84,7 @@ std::string gCitySetName(kDefaultSet);
 std::string gShieldSetName(kDefaultSet);
 bool gArmyDataChanged = false;
 bool gArmyPicturesChanged = false;
+bool gCityPicturesChanged = false;
 std::string gChooserSetName;
 std::string gCityTilesSetName;
 
@@ -104,7 +112,7 @@ void loadScenarioSets() {
     bindScenarioArmies();
     gShieldSetName = namedSet(SetKind::Shield, lowerCase(kDefaultSet));
     xSetBmapName(kShields, fileOfSet(gShieldSetName, "s"));
-    bindCitySet(namedSet(SetKind::City, kDefaultSet));
+    bindScenarioCities();
 }
 
 void bindArmySet(std::string_view name) {
@@ -112,8 +120,8 @@ void bindArmySet(std::string_view name) {
     for (int sheet = 0; sheet < kArmySheetCount; ++sheet) {
         xSetBmapName(kFirstArmySheet + sheet, fileOfSet(gArmySetName, armySheetEnding(sheet)));
     }
-    loadArmyData();
     gArmyDataChanged = gArmyPicturesChanged = false;
+    loadArmyData();
 }
 
 void bindCitySet(std::string_view name) {
@@ -121,10 +129,12 @@ void bindCitySet(std::string_view name) {
     for (int sheet = 0; sheet < kCitySheetCount; ++sheet) {
         xSetBmapName(kFirstCitySheet + sheet, fileOfSet(gCitySetName, std::to_string(sheet)));
     }
+    gCityPicturesChanged = false;
     gCityTilesSetName.clear();
 }
 
 void loadArmyData() {
+    if (gArmyDataChanged) return;
     const Bytes file =
         loadKindFile(kPathArmy, fileOfSet(gArmySetName, kArmyRecordsEnding)).value_or(Bytes());
     for (int slot = 0; slot < kArmyTypeCount; ++slot) {

@@ -21,9 +21,10 @@ extern std::string gCitySetName;
 extern std::string gShieldSetName;
 const std::string& boundSetName(common::SetKind kind);
 
-// Whether the bound army set has records or pictures in memory that are yet to be written.
+// Whether the bound sets have records or pictures in memory that are yet to be written.
 extern bool gArmyDataChanged;
 extern bool gArmyPicturesChanged;
+extern bool gCityPicturesChanged;
 
 // The army set whose pictures the army type chooser shows.
 extern std::string gChooserSetName;
@@ -37,7 +38,7 @@ PathKind pathKindOf(common::SetKind kind);
 bool isSetUsable(common::SetKind kind, std::string_view set);
 
 // Binds the sets that the scenario names, else those that its terrain set names, else the default
-// ones. An army or terrain set that stays bound keeps its records and pictures as they are.
+// ones. A set that stays bound keeps the changes that are yet to be written.
 void loadScenarioSets();
 
 // Make a set the bound one, whatever the scenario names, and take all of it from its files again.
@@ -45,7 +46,7 @@ void bindArmySet(std::string_view name);
 void bindCitySet(std::string_view name);
 
 // `gArmies` from the bound set's file, and to a set's. Records that the file lacks are blank, and
-// every type that is read lies on the sheets.
+// every type that is read lies on the sheets. Records that are yet to be written are not replaced.
 void loadArmyData();
 [[nodiscard]] bool saveArmyData(std::string_view set);
 

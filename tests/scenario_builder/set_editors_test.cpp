@@ -1,4 +1,5 @@
 // Creating army and city sets, and editing their records and pictures.
+#include "library/ui/layers.h"
 #include "library/ui/records.h"
 #include "platform/base/text.h"
 #include "platform/kit/pcx.h"
@@ -42,6 +43,11 @@ protected:
     void closeWith(int choice) {
         clickButton(army::kClose);
         clickButton(ids::choice_box::kButtons[choice]);
+    }
+
+    void expectUnsaved() {
+        EXPECT_THAT(dismissAll(),
+                    ElementsAre(HasSubstr("has not been saved!"), HasSubstr("Save it again")));
     }
 
     void selectType(int index) { click(army::kGrid.cell(index).centre()); }
@@ -308,14 +314,87 @@ TEST_F(SetEditors, DiscardingAndFailingChangeNoFile) {
     dos::faults::failOpen("mines.pcx");
     closeWith(kSave);
     dos::faults::clear();
-    EXPECT_THAT(dismissAll(), ElementsAre(HasSubstr("has not been saved!")));
+    expectUnsaved();
     EXPECT_THAT(differences(before, contents("army")), IsEmpty());
 
-    // The edits are still in memory, and a new set takes them along.
+    // The edits outlast a load and the loss of their files, and a new set takes them along.
+    const Bytes oldSheet = readFile("army\\mine\\mine0.pcx");
+    openScenario("Isles");
+    for (const char* ending : {"0.pcx", ".dat"}) removePath(strf("army\\mine\\mine%s", ending));
     chooseMenu(Command::CreateArmySet);
     answerWith("rescue");
     EXPECT_EQ(readRecord<ARMYREC>("army\\rescue\\rescue.dat").name.view(), "Nobody");
-    EXPECT_NE(readFile("army\\rescue\\rescue0.pcx"), readFile("army\\mine\\mine0.pcx"));
+    EXPECT_NE(readFile("army\\rescue\\rescue0.pcx"), oldSheet);
+}
+
+TEST_F(SetEditors, UnsavedCitiesGoIntoANewSetButIntoNoOther) {
+    startWithOwnSet(Command::CreateCitySet);
+    const auto failToSave = [&](int side) {
+        chooseMenu(Command::EditCitySet);
+        clickButton(city::kSideButtons[side]);
+        clickButton(city::kClear);
+        answer(true);
+        dos::faults::failOpen("1.pcx");
+        closeWith(kSave);
+        dos::faults::clear();
+        expectUnsaved();
+    };
+    failToSave(1);
+    openScenario("Isles");
+    chooseMenu(Command::CreateCitySet);
+    answerWith("rescue");
+    dismissAll();
+    PcxPicture expected = citySheet("mine", 0);
+    expected.surface().fill({80, 0, 80, 80}, 0);
+    EXPECT_TRUE(citySheet("rescue", 0).pixels == expected.pixels);
+
+    const rig::FolderContents before = contents("city");
+    failToSave(2);
+    chooseMenu(Command::UseCitySet);
+    pick("Mine");
+    dismissAll();
+    chooseMenu(Command::EditCitySet);
+    closeWith(kSave);
+    EXPECT_THAT(differences(before, contents("city")), IsEmpty());
+}
+
+TEST_F(SetEditors, NoEditorOpensForALockedScenario) {
+    startWithScenario();
+    removePath("scenario\\isles\\user.dat");
+    for (const auto& [command, what] : {std::pair{Command::EditArmySet, "armies"},
+                                        {Command::EditBoat, "boats"},
+                                        {Command::EditCitySet, "cities"}}) {
+        chooseMenu(command);
+        EXPECT_THAT(dismissAll(), ElementsAre(HasSubstr(strf("You cannot edit %s!", what))));
+        EXPECT_EQ(g_dialogLevel, 0);
+    }
+    const rig::FolderContents before = contents("scenario");
+    for (const Command create : {Command::CreateArmySet, Command::CreateCitySet}) {
+        chooseMenu(create);
+        answerWith("mine");
+        EXPECT_THAT(dismissAll(), ElementsAre(HasSubstr("has been created!")));
+    }
+    EXPECT_THAT(differences(before, contents("scenario")), IsEmpty());
+}
+
+TEST_F(SetEditors, WithoutASetOnlyCitiesHaveATemplate) {
+    startWithScenario();
+    gArmySetName.clear();
+    gCitySetName.clear();
+    chooseMenu(Command::EditArmySet);
+    EXPECT_THAT(dismissAll(), ElementsAre(HasSubstr("No army set is defined.")));
+    for (const auto& [create, typed, message] :
+         {std::tuple{Command::CreateArmySet, "mine", "no army set to copy"},
+          {Command::CreateCitySet, "valdren", "already exists"},
+          {Command::CreateCitySet, "mine", "has been created!"}}) {
+        chooseMenu(create);
+        answerWith(typed);
+        EXPECT_THAT(dismissAll(), ElementsAre(HasSubstr(message)));
+    }
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_TRUE(citySheet("mine", index).pixels ==
+                    sheet(strf("picts\\cityset%d.pcx", index)).pixels);
+    }
 }
 
 TEST_F(SetEditors, ADamagedSetAndTheEdgesOfPadsDoNoHarm) {
@@ -417,7 +496,7 @@ TEST_F(SetEditors, TheMapShowsTheCitiesThatAreOnDisk) {
     dos::faults::failOpen("mine1.pcx");
     closeWith(kSave);
     dos::faults::clear();
-    EXPECT_THAT(dismissAll(), ElementsAre(HasSubstr("has not been saved!")));
+    expectUnsaved();
     EXPECT_TRUE(pixels(kViewArea) == view);
     EXPECT_THAT(differences(before, contents("city")), IsEmpty());
 
