@@ -202,6 +202,8 @@ void openEditor(const Editing& editing, std::string_view name) {
     loadWorkingPicture();
     if (!openDialog(kDialog, armypicEvent, armypicLegal)) return;
     xSetStrv(kTypeName, name);
+    xSetStrv(kHint, pictureCount() > 1 ? "The hero has two figures: click the one to edit."
+                                       : "The right button erases, whatever the colour.");
     drawChoices();
     showVariants();
     drawColours();

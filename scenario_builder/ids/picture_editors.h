@@ -45,6 +45,7 @@ constexpr int kClear = 11;
 constexpr int kCopyType = 12;
 constexpr common::IdRange kShiftButtons{13, 8};  // by `Direction`
 constexpr int kTypeName = 1;
+constexpr int kHint = 2;
 
 constexpr PixelItems kItems{.zoomPad = 1,
                             .zoom = {{18, 71}, 32, 29, 8, 8},

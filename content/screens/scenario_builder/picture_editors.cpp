@@ -148,16 +148,15 @@ void addArmyPicture(Resources& resources) {
     form.button(kAllVariants, {368, 44, 81, kButtonHeight}, "All Sides");
     sink(form, kVariantsArea);
     form.pad(kVariantsPad, kVariants.area().moved(kVariantsArea.x, kVariantsArea.y));
-    form.label({284, 229, 172, 13}, "U takes on each side's colour.", Style::Small);
-    form.label({284, 242, 172, 13}, "B, or the right button, erases.", Style::Small);
+    form.label({284, 229, 172, 13}, "Choose a colour: B only erases.", Style::Small);
+    form.label({284, 242, 172, 13}, "U takes on each side's colour.", Style::Small);
 
     for (int picture = 0; picture < kHeroPads.count; ++picture) {
         form.pad(kHeroPads[picture], kHeroPictures.cell(picture));
     }
-    form.label({88, 319, 284, 13}, "All Sides paints all ten pictures from the cyan one.",
+    form.label({88, 319, 284, 13}, "All Sides remakes all ten pictures from the cyan one.",
                Style::Small);
-    form.label({88, 333, 284, 13}, "The hero has two figures: click the one to edit.",
-               Style::Small);
+    form.text(kHint, {88, 333, 284, 13}, Style::Small);
     form.okCancel(kKeep, kCancel, "Keep");
     form.answers({{kCloseBoat, "Close...", kKeyEnter}});
     form.finish();
@@ -209,7 +208,7 @@ void addCityPicture(Resources& resources) {
     addSideButtons(form);
 
     constexpr std::string_view kKinds[] = {"City", "Razed", "Tower"};
-    form.label({kLeft, 117, kWidth, 13}, "Choose a side, and its:", Style::Small, kAlignCentre);
+    form.label({kLeft, 117, kWidth, 13}, "Click a side's shield.", Style::Small, kAlignCentre);
     for (int index = 0; index < kKindButtons.count; ++index) {
         const int x = kLeft + kThird * index;
         form.button(kKindButtons[index], {x, 135, kThird - 1, kButtonHeight}, kKinds[index]);
@@ -221,8 +220,8 @@ void addCityPicture(Resources& resources) {
     form.button(kClear, {kLeft, 391, kWidth, 22}, "Clear...");
 
     form.label({12, 421, 130, kButtonHeight}, "City Pictures", Style::Heading);
-    form.label({150, 423, 260, kButtonHeight}, "B, or the right button, erases.", Style::Small,
-               kAlignRight);
+    form.label({142, 423, 268, kButtonHeight}, "Choose a colour: B, or the right button, erases.",
+               Style::Small, kAlignRight);
     form.button(kClose, {kLeft, 423, kWidth, kButtonHeight}, "Close...", kKeyEscape);
     form.finish();
 
