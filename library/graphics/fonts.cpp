@@ -88,8 +88,9 @@ void paint(const Lettering& lettering, Point at, std::optional<Surface> target) 
 
 // A text too large for the block goes through it in bands.
 void paintBuffered(Lettering lettering) {
-    for (int Style::*colour : {&Style::colour, &Style::shadowColour, &Style::thirdColour}) {
-        if (lettering.style.*colour == 0) lettering.style.*colour = l_background;
+    Style& style = lettering.style;
+    for (int* colour : {&style.colour, &style.shadowColour, &style.thirdColour}) {
+        if (*colour == 0) *colour = l_background;
     }
     const Rect box = lettering.box.grown(1);
     const int width = std::min(box.w, kBlockSize);
