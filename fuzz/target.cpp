@@ -135,7 +135,7 @@ Bytes mediumFile(std::string_view path) {
     return rig::readHostFile(onMedium(path));
 }
 
-int bareLibrary(Arguments arguments) {
+int bareLibrary(const Arguments& arguments) {
     const auto configure = [] {
         xSetInitRes(false);
         xSetInitSound(false);

@@ -14,7 +14,7 @@ using Pieces = rig::FolderContents;  // files or container members, by name
 
 struct Target {
     const char* name;
-    int (*program)(Arguments);  // in whose main loop the inputs are tried; null for none
+    int (*program)(const Arguments&);  // in whose main loop the inputs are tried; null for none
     void (*attempt)(ByteView input);
 
     // Small files are their own input and have seeds. For large ones an input is a list of
@@ -79,7 +79,7 @@ std::filesystem::path onMedium(std::string_view path);
 Bytes mediumFile(std::string_view path);
 
 // A program that only starts the library.
-int bareLibrary(Arguments arguments);
+int bareLibrary(const Arguments& arguments);
 
 // Clicks, drags and types on so many items of the top view, or until no dialog is left. Then
 // closes all dialogs.

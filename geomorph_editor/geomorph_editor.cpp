@@ -16,7 +16,7 @@ std::string pathnameFn(int, std::string_view) { return ""; }
 
 }  // namespace
 
-int run(Arguments arguments) {
+int run(const Arguments& arguments) {
     return common::runEditor({.title = "Geomorph Editor",
                               .usage = kUsage,
                               .resourceFile = ids::kResourceFile,

@@ -47,7 +47,7 @@ void work() {
 
 }  // namespace
 
-int run(Arguments arguments) {
+int run(const Arguments& arguments) {
     return xRunProgram({.title = "Installer and Librarian",
                         .usage = kUsage,
                         .options = {{.spellings = {"-u"}, .instead = onlyUpdate}},

@@ -5,6 +5,6 @@
 
 namespace installer {
 
-int run(Arguments arguments);
+int run(const Arguments& arguments);
 
 }  // namespace installer

@@ -45,7 +45,7 @@ void work() {
 
 }  // namespace
 
-int run(Arguments arguments) {
+int run(const Arguments& arguments) {
     return xRunProgram({.title = "Scenario Builder",
                         .usage = kUsage,
                         .beforeInvalid = "\n",

@@ -6,6 +6,6 @@
 namespace builder {
 
 // Returns the exit status.
-int run(Arguments arguments);
+int run(const Arguments& arguments);
 
 }  // namespace builder

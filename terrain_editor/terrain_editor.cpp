@@ -33,7 +33,7 @@ std::string pathnameFn(int kind, std::string_view) {
 
 }  // namespace
 
-int run(Arguments arguments) {
+int run(const Arguments& arguments) {
     return common::runEditor({.title = "Terrain Editor",
                               .usage = kUsage,
                               .resourceFile = ids::kResourceFile,

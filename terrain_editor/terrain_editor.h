@@ -6,6 +6,6 @@
 namespace terrain {
 
 // Returns the exit status.
-int run(Arguments arguments);
+int run(const Arguments& arguments);
 
 }  // namespace terrain

@@ -202,7 +202,7 @@ Faces optionFaces(const Canvas& ground, std::string_view caption, const Skin& sk
 
 Canvas symbol(Symbol which, int colour) {
     const std::pair<char, int> legend[] = {{'#', colour}};
-    const Canvas up = Canvas::fromGrid("...##...\n..####..\n.######.\n########", legend);
+    Canvas up = Canvas::fromGrid("...##...\n..####..\n.######.\n########", legend);
     Canvas cross(8, 8);
     cross.fill({0, 3, 8, 2}, colour);
     switch (which) {

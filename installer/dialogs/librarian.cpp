@@ -133,7 +133,7 @@ void askToCopy() {
 }
 
 void actOnSelection(int id) {
-    const OBJREC item = currentItem();
+    const OBJREC& item = currentItem();
     const bool scenario = l_mode == ItemKind::Scenario;
     switch (id) {
         case kCopy: return askToCopy();

@@ -1,6 +1,6 @@
 // The way into and out of a program, which is the same for all five:
 //
-//     int run(Arguments arguments) {
+//     int run(const Arguments& arguments) {
 //         return xRunProgram({.title = "Terrain Editor", .usage = kUsage, .obeysVesaMarker = true,
 //                             .configure = configure, .work = [] { xRunScreen(initMain); }},
 //                            arguments);

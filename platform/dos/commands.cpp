@@ -20,7 +20,7 @@ bool copy(std::string_view from, std::string_view to) {
 
 std::optional<Place> findProgram(const std::string& name) {
     for (const char* extension : {"", ".COM", ".EXE"}) {
-        const std::optional<Place> place = locate(name + extension);
+        std::optional<Place> place = locate(name + extension);
         if (place && nodeAt(place->host) == Node::File) return place;
     }
     return std::nullopt;

@@ -18,7 +18,7 @@ using testing::ElementsAre;
 
 int idle(const xEVENT&) { return 0; }
 
-int runEmptyScreen(Arguments arguments) {
+int runEmptyScreen(const Arguments& arguments) {
     const auto configure = [] {
         xSetInitSound(false);
         xSetInitComm(false);

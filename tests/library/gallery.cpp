@@ -173,7 +173,7 @@ void Gallery::SetUp() {
             return xOpenScreen(common::kMainScreen, onPhase, nullptr, onEvent, legal, onCursor);
         });
     };
-    start([=](Arguments arguments) {
+    start([=](const Arguments& arguments) {
         return xRunProgram({.configure = configure, .work = work}, arguments);
     });
     ASSERT_TRUE(running());

@@ -19,7 +19,7 @@ namespace {
 
 struct Subject {
     const char* name;
-    int (*run)(Arguments);
+    int (*run)(const Arguments&);
     int exitButton = 0;  // of the main screen: not aimed at, so that runs go deep
     int exitCommand = 0;
 };

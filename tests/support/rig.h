@@ -57,7 +57,7 @@ protected:
 
     // --- The program. One runs in a process; earlier ones of a test go into `separately`. ---
 
-    using Entry = std::function<int(Arguments)>;
+    using Entry = std::function<int(const Arguments&)>;
 
     // `start` lets it run until it first waits for the user; after `launch` it has not begun.
     void start(const Entry& entry, const Arguments& arguments = {});
