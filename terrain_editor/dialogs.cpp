@@ -27,7 +27,7 @@ void reportNotWritten() {
 
 void askText(std::string_view heading, const std::array<std::string_view, 3>& lines,
              std::string_view defaultText, int maxChars,
-             std::function<void(std::string_view text)> callback) {
+             const std::function<void(std::string_view text)>& callback) {
     common::openStringDialog(heading, lines[0], lines[1], lines[2], defaultText, maxChars,
                              [=](std::optional<std::string_view> text) {
                                  if (text && !text->empty()) callback(*text);

@@ -24,7 +24,7 @@ void reportNotWritten();
 // The string dialog, for a callback that wants to hear of neither Cancel nor an empty text.
 void askText(std::string_view heading, const std::array<std::string_view, 3>& lines,
              std::string_view defaultText, int maxChars,
-             std::function<void(std::string_view text)> callback);
+             const std::function<void(std::string_view text)>& callback);
 
 // Of the two buttons of a choice, the one for the present value is disabled.
 void showPair(int onId, int offId, bool on, bool allowed = true);

@@ -20,7 +20,7 @@ constexpr std::string_view kUsage =
 std::string cityFolder() {
     const std::string set = defaultCitySet();
     const std::string marker = common::longNamePath(common::SetKind::City, set);
-    const std::string folder = strf("CITY\\%s\\", set);
+    std::string folder = strf("CITY\\%s\\", set);
     if (xFileExists(marker)) return folder;
     const bool onCD = common::gHasCDRom && xFileExists(common::pathOnCD(marker));
     return onCD ? common::pathOnCD(folder) : "";

@@ -106,7 +106,7 @@ FailedFile loadSheets(SetKind kind) {
 FailedFile writeSet(SetKind kind) {
     xFileTransaction transaction;
     writeChanges(kind, boundSetName(kind), transaction);
-    if (const FailedFile failure = commit(transaction)) return failure;
+    if (FailedFile failure = commit(transaction)) return failure;
     bindSet(kind, boundSetName(kind));
     return std::nullopt;
 }
@@ -132,7 +132,7 @@ FailedFile makeSetFiles(SetKind kind, std::string_view set) {
         const std::string nameFile = scenarioPath(layout.nameFile);
         if (!writeNameFile(nameFile, set)) transaction.fail(nameFile);
     }
-    if (const FailedFile failure = commit(transaction)) return failure;
+    if (FailedFile failure = commit(transaction)) return failure;
     bindSet(kind, set);
     return std::nullopt;
 }

@@ -28,7 +28,7 @@ std::string terrainFile(std::string_view name) { return strf("%s\\%s", gTerrainS
 std::string namedTerrainSet() {
     const std::string_view nameFile = layoutOf(SetKind::Terrain).nameFile;
     // A scenario in the game folder never takes the terrain of its namesake on the CD.
-    const std::string named =
+    std::string named =
         readNameFile(isScenarioInstalled() ? scenarioPath(nameFile) : scenarioSourcePath(nameFile));
     if (!named.empty()) return named;
     const std::size_t type = gScenario.scn.terrainType;
