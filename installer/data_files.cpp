@@ -13,6 +13,8 @@ bool g_doneLibrary = true;
 namespace {
 
 constexpr int kDoneTicks = 20;
+constexpr int kErrorTicks = 60;
+constexpr const char* kNotWritten = "Unable to write the data files";
 
 struct Rebuild {
     const char* inBox;
@@ -28,35 +30,51 @@ constexpr Rebuild kRebuilds[] = {
     {"TERRAIN sets...", "TERRAIN Sets...", common::remakeTerrainList},
 };
 
-void rebuildInBox() {
-    xSetMouseCursor(common::kBusyPointer);
-    for (const Rebuild& rebuild : kRebuilds) {
-        common::sendProgress("Updating Data", "Rebuilding the files for", rebuild.inBox);
-        rebuild.remake();
-    }
-    common::sendProgress(std::nullopt, "All Rebuilds are", "DONE!");
-    xWait(kDoneTicks);
-    xCloseDialog();
+// The transaction learns of a list that could not be written.
+bool carryOut(const Rebuild& rebuild) {
+    xFileTransaction transaction;
+    rebuild.remake();
+    return transaction.commit();
 }
 
-void rebuildOnConsole() {
+bool rebuildInBox() {
+    xSetMouseCursor(common::kBusyPointer);
+    bool written = true;
+    for (const Rebuild& rebuild : kRebuilds) {
+        common::sendProgress("Updating Data", "Rebuilding the files for", rebuild.inBox);
+        if (!carryOut(rebuild)) written = false;
+    }
+    if (written) {
+        common::sendProgress(std::nullopt, "All Rebuilds are", "DONE!");
+    } else {
+        common::sendProgress("Error", kNotWritten, "");
+    }
+    xWait(written ? kDoneTicks : kErrorTicks);
+    xCloseDialog();
+    return written;
+}
+
+bool rebuildOnConsole() {
     std::puts("Updating data");
+    bool written = true;
     for (const Rebuild& rebuild : kRebuilds) {
         std::printf("   %s\n", rebuild.onConsole);
-        rebuild.remake();
+        if (!carryOut(rebuild)) written = false;
     }
-    std::puts("Done!");
+    std::puts(written ? "Done!" : kNotWritten);
+    return written;
 }
 
 }  // namespace
 
-void updateDataFiles(Report report) {
-    if (!g_doneLibrary && !g_doneInstall) return;
+bool updateDataFiles(Report report) {
+    if (!g_doneLibrary && !g_doneInstall) return true;
     switch (report) {
         case Report::Box: return rebuildInBox();
         case Report::Console: return rebuildOnConsole();
-        case Report::None: return common::remakeCatalogues();
+        case Report::None: break;
     }
+    return std::ranges::count_if(kRebuilds, carryOut) == std::ssize(kRebuilds);
 }
 
 }  // namespace installer

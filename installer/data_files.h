@@ -8,7 +8,8 @@ extern bool g_doneLibrary;  // true until the main screen opens, so that "-u" ha
 
 enum class Report { Box, Console, None };
 
-// Rebuilds all five, if an installation has run or the librarian has been used.
-void updateDataFiles(Report report);
+// Rebuilds all five, if an installation has run or the librarian has been used. False when one
+// of them could not be written.
+bool updateDataFiles(Report report);
 
 }  // namespace installer

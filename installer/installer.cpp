@@ -21,9 +21,9 @@ constexpr std::string_view kUsage =
 
 int onlyUpdate() {
     if (!emmInit()) std::fputs("\nError initializing EMS memory\n", stdout);
-    updateDataFiles(Report::Console);
+    const bool updated = updateDataFiles(Report::Console);
     emmClose();
-    return kExitSuccess;
+    return updated ? kExitSuccess : kExitFailure;
 }
 
 bool configure() {

@@ -96,9 +96,9 @@ void initPackScenario(const OBJREC& scenario, const std::string& source, const s
             [=] { return packScenario(scenario, source, dest, l_compress, l_sets); }};
     const SetNames names = findNames(scenario, source);
     for (const SetKind kind : kSetKinds) {
-        // A set that is not in this game folder would be promised and not packed.
-        const bool present = !names[kind].empty() &&
-                             dos::isFolder(itemFolder(source, itemKindOf(kind), names[kind]));
+        // A set may be only on the CD, and one that was declined in unpacking is an empty folder.
+        const std::string folder = itemFolder(source, itemKindOf(kind), names[kind]);
+        const bool present = !names[kind].empty() && !xFileList(folder + "\\*.*").empty();
         l_sets[kind] = present && kind != SetKind::Terrain;
         job.switches.push_back({kSets[kind], &l_sets[kind], present});
     }

@@ -24,11 +24,12 @@ bool installDir(std::string_view source, ItemKind kind, std::string_view name,
                 const ProgressFn& progress) {
     const std::string from = itemFolder(source, kind, name);
     const std::string to = itemFolder("", kind, name);
-    if (!dos::isFolder(from)) return false;
+    const std::vector<std::string> files = xFileList(from + "\\*.*");
+    if (files.empty()) return false;
     xFileMakeDir(namesOf(kind).folder);
     xFileMakeDir(to);
     bool copied = true;
-    for (const std::string& file : xFileList(from + "\\*.*")) {
+    for (const std::string& file : files) {
         const std::string label = strf("%s - %s (%s)", namesOf(kind).folder, name, file);
         if (!safeCopy(from + '\\' + file, to + '\\' + file, label, progress)) copied = false;
     }
@@ -67,8 +68,7 @@ bool installStep(const ScriptStep& step, std::string_view source, const Progress
         case Action::CopyItem: return installDir(source, step.kind, step.name, progress);
     }
     progress(step.name);
-    xFileMakeDir(step.name);
-    return true;
+    return xFileMakeDir(step.name) || dos::isFolder(step.name);
 }
 
 }  // namespace installer

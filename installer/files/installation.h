@@ -17,7 +17,7 @@ bool fileVerify(std::string_view a, std::string_view b);
 bool safeCopy(const std::string& from, const std::string& to, std::string_view label,
               const ProgressFn& progress);
 
-// False when a file could not be copied. The step's other files are still tried.
+// False when a folder could not be made or a file copied. The step's other files are still tried.
 bool installStep(const ScriptStep& step, std::string_view source, const ProgressFn& progress);
 
 }  // namespace installer

@@ -56,10 +56,11 @@ Outcome packDir(const xFile& archive, const SourceFolder& folder, bool compress)
     return {};
 }
 
-// The first folder is the item's own.
 Outcome packIt(const std::string& file, ByteView header, const std::vector<SourceFolder>& folders,
                bool compress) {
-    if (folders.front().files.empty()) return {Problem::NotRead, folders.front().path};
+    for (const SourceFolder& folder : folders) {
+        if (folder.files.empty()) return {Problem::NotRead, folder.path};
+    }
     xFile archive(file, kOpenCreate);
     if (!archive) return {Problem::NotCreated, file};
     if (!archive.write(header)) return {Problem::NotPacked};
@@ -92,6 +93,7 @@ Step unpackCompressed(const xFile& archive, const Section& section) {
     switch ((section.wanted ? xUnzipFile2File : xUnzipSkipFile)(archive.handle())) {
         case kZipDone: return Step::File;
         case kZipNoEntry: return Step::End;
+        case kZipNotRead:  // the scratch file could not be made, which is no fault of the entry
         case kZipNotWritten: return Step::NotWritten;
         default: return Step::Damaged;
     }

@@ -39,6 +39,7 @@ using SetChoice = PerSet<bool>;
 std::string packedFileName(ItemKind kind, const OBJREC& item);
 
 // Write the packed file into the folder `dest`. A scenario's sets are taken from `source`.
+// A folder in which no file is found counts as one that cannot be read.
 Outcome packSet(ItemKind kind, const OBJREC& set, std::string_view dest, bool compress);
 Outcome packScenario(const OBJREC& scenario, std::string_view source, std::string_view dest,
                      bool compress, const SetChoice& included);

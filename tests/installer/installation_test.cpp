@@ -140,6 +140,14 @@ TEST_F(Installation, AFailedCopyIsTriedAgainAndALostFileIsWarnedOf) {
     EXPECT_TRUE(exists("INSTALL.QKL"));
 }
 
+TEST_F(Installation, AFolderThatCannotBeMadeIsWarnedOf) {
+    insertDisc(scriptOf(3, "A.TXT"));
+    writeText("DATA", "in the way");
+    start(run);
+    installSize(0);
+    EXPECT_EQ(takeMessage(), "Warning!");
+}
+
 TEST_F(Installation, VerifyingSeesWhatTheCheckValueMissesAndNothingIsCopiedOntoItself) {
     writeText("A", "abcdefgh12");
     for (const char* other : {"efghabcd12", "abcdefgh13", "abcdefgh1"}) {
@@ -174,6 +182,11 @@ TEST_F(Installation, TheUpdateOptionNeedsNoDisplay) {
         "Updating data\n   ARMY Sets...\n   CITY Sets...\n   SCENARIOS...\n   SHIELD Sets...\n"
         "   TERRAIN Sets...\nDone!\n");
     EXPECT_EQ(readFile("DATA\\TERRAIN.DAT").size(), 3 * sizeof(common::SET_INFO));
+
+    dos::faults::failOpen("TERRAIN.DAT");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(run({"-u"}), kExitFailure);
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), Not(testing::HasSubstr("Done!")));
 }
 
 // --- Sound ---

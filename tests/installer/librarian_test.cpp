@@ -74,6 +74,8 @@ TEST_P(PackedFiles, AScenarioTravelsWithTheSetsThatAreWanted) {
                     IsEmpty());
     }
     EXPECT_THAT(rig::contentsOf(other_ / "CITY/VALDREN"), IsEmpty());
+    const OBJREC arrived = listItems(ItemKind::Scenario, "E:\\").front();
+    EXPECT_EQ(packScenario(arrived, "E:\\", "E:\\", compress(), kAllSets).problem, Problem::NotRead);
 
     const rig::FolderContents before = other();
     Bytes cut = readFile("VALDREN.SCZ");
@@ -113,6 +115,7 @@ TEST_P(PackedFiles, AnyFailedWriteOrReadFailsAllOfIt) {
     Problem problem = Problem::None;
     const auto checkFailure = [&] {
         EXPECT_NE(problem, Problem::None);
+        EXPECT_NE(problem, Problem::Damaged) << "the user would throw a sound file away";
         EXPECT_THAT(rig::differences(before, other()), IsEmpty());
         EXPECT_EQ(readFile("ELVES.ARZ"), whole);
     };
@@ -190,7 +193,7 @@ TEST_F(Librarian, OffersWhatSuitsTheSelectionAndPacksAndUnpacksASet) {
 }
 
 TEST_F(Librarian, TellsOfAScenarioPackedOrNotAndKeepsADamagedFile) {
-    removePath("CITY\\VALDREN");
+    ASSERT_TRUE(xFileDeleteAll("CITY\\VALDREN"));
     open(ItemKind::Scenario);
     const auto information = [&] {
         clickButton(kInfo);
