@@ -75,7 +75,8 @@ TEST_P(PackedFiles, AScenarioTravelsWithTheSetsThatAreWanted) {
     }
     EXPECT_THAT(rig::contentsOf(other_ / "CITY/VALDREN"), IsEmpty());
     const OBJREC arrived = listItems(ItemKind::Scenario, "E:\\").front();
-    EXPECT_EQ(packScenario(arrived, "E:\\", "E:\\", compress(), kAllSets).problem, Problem::NotRead);
+    EXPECT_EQ(packScenario(arrived, "E:\\", "E:\\", compress(), kAllSets).problem,
+              Problem::NotRead);
 
     const rig::FolderContents before = other();
     Bytes cut = readFile("VALDREN.SCZ");
