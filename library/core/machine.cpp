@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <random>
 
-#include "library/core/timer.h"
 #include "library/emm/emm.h"
 #include "platform/base/text.h"
 #include "platform/dos/machine.h"
@@ -95,8 +94,9 @@ void xInitPcGraphicsSpeed() {
     constexpr int kPairsPerRound = 8;
     constexpr Point kFarPixel{400, 400};
 
+    // The test does not wait for a tick to begin: it reaches its ceiling long before it is over,
+    // and the window would stay black meanwhile.
     fg_setcolor(0);
-    xWait(1);
     const int start = fg_getclock();
     l_graphicsSpeed = 0;
     for (int rounds = 1; l_graphicsSpeed < kMaxSpeed; ++rounds) {
