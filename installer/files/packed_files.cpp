@@ -1,5 +1,8 @@
 #include "installer/files/packed_files.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "library/files/file.h"
 #include "library/files/zip.h"
 #include "platform/base/text.h"
@@ -19,6 +22,14 @@ constexpr PerSet<SetFields> kSetFields{{{
     {&PACKSCNHDR::IncludeShield, &PACKSCNHDR::ShieldName, &PACKSCNHDR::ShieldFiles},
     {&PACKSCNHDR::IncludeTerrain, &PACKSCNHDR::TerrainName, &PACKSCNHDR::TerrainFiles},
 }}};
+
+// A compressed set has neither a count nor an end mark. The file that marks its folder stands in
+// for one: it is packed last, and a set without it is taken to be cut short.
+bool isMarker(std::string_view name) {
+    return std::ranges::any_of(kSetKinds, [name](SetKind kind) {
+        return upperCase(name).ends_with(namesOf(itemKindOf(kind)).marker.substr(1));
+    });
+}
 
 // --- Writing ---
 
@@ -129,6 +140,16 @@ Problem unpackDir(const xFile& archive, const Section& section, bool compressed,
     return files == section.files.value_or(files) ? Problem::None : Problem::Damaged;
 }
 
+bool holdsMarker(const xFile& archive) {
+    const int start = xFileSeek(archive.handle(), 0, kFromHere);
+    bool found = false;
+    do {
+        found = isMarker(xUnzipNextName(archive.handle()));
+    } while (!found && xUnzipSkipFile(archive.handle()) == kZipDone);
+    xFileSeek(archive.handle(), start, kFromStart);
+    return found;
+}
+
 // The first section is the item's own, which is never empty.
 Outcome unpackIt(const xFile& archive, const std::vector<Section>& sections, bool compressed) {
     xFileTransaction transaction;
@@ -168,8 +189,10 @@ std::string packedFileName(ItemKind kind, const OBJREC& item) {
 }
 
 Outcome packSet(ItemKind kind, const OBJREC& set, std::string_view dest, bool compress) {
+    SourceFolder folder(set.path);
+    std::ranges::stable_partition(folder.files, std::not_fn(isMarker));
     return packIt(strf("%s%s", dest, packedFileName(kind, set)),
-                  bytesOf(headerFor(kind, set, compress)), {SourceFolder(set.path)}, compress);
+                  bytesOf(headerFor(kind, set, compress)), {folder}, compress);
 }
 
 Outcome packScenario(const OBJREC& scenario, std::string_view source, std::string_view dest,
@@ -214,7 +237,9 @@ Outcome unpackSet(ItemKind kind, std::string_view file, std::string_view dest) {
     const xFile archive(file);
     PACKHDR header;
     if (Outcome outcome = readHeader(archive, file, header); outcome.failed()) return outcome;
-    return unpackIt(archive, {{itemFolder(dest, kind, header.Directory)}}, header.Compressed == 1);
+    const bool compressed = header.Compressed == 1;
+    if (compressed && !holdsMarker(archive)) return {Problem::Damaged};
+    return unpackIt(archive, {{itemFolder(dest, kind, header.Directory)}}, compressed);
 }
 
 Outcome unpackScenario(std::string_view file, std::string_view dest, const SetChoice& wanted) {

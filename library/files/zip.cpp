@@ -145,6 +145,14 @@ int xZipFile2File(std::string_view name, xFHANDLE archive) {
     return written ? kZipDone : kZipNotWritten;
 }
 
+std::string xUnzipNextName(xFHANDLE archive) {
+    const int start = xFileSeek(archive, 0, kFromHere);
+    Entry entry;
+    const int result = readEntry(archive, entry);
+    xFileSeek(archive, start, kFromStart);
+    return result == kZipDone ? entry.name : "";
+}
+
 int xUnzipSkipFile(xFHANDLE archive) {
     Entry entry;
     const int result = readEntry(archive, entry);

@@ -3,6 +3,7 @@
 // current folder, which no call leaves behind.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "library/files/file.h"
@@ -25,6 +26,9 @@ void xZipPrefix(std::string_view folder);
 
 // Appends the file of that name as an entry. The name must be a plain 8.3 name.
 int xZipFile2File(std::string_view name, xFHANDLE archive);
+
+// The name of the next entry, which is not passed. Empty if there is no sound one.
+std::string xUnzipNextName(xFHANDLE archive);
 
 // Each of these passes the next entry. Its name must be a plain 8.3 name. A failed extraction
 // leaves no file, and an older one of that name as it was.

@@ -86,16 +86,19 @@ TEST_P(PackedFiles, AScenarioTravelsWithTheSetsThatAreWanted) {
     EXPECT_THAT(rig::differences(before, other()), IsEmpty());
 }
 
+TEST_P(PackedFiles, TheCallerSaysWhatKindASetIs) {
+    packedElves();
+    EXPECT_FALSE(unpackSet(ItemKind::City, "ELVES.ARZ", "E:\\").failed());
+    EXPECT_TRUE(std::filesystem::exists(other_ / "CITY/ELVES/ELVES.DAT"));
+}
+
 TEST_P(PackedFiles, ACutOrForgedFileChangesNothing) {
     const Bytes whole = packedElves();
     const std::string text(bytesText(whole));
     rig::writeHostFile(other_ / "ARMY/ELVES/ELVES.ARM", textBytes("Old"));
     const rig::FolderContents before = other();
 
-    // A compressed set has no end mark, so a cut between two entries cannot be told.
-    const std::size_t betweenEntries = compress() ? text.find("ELVES.DAT") - 2 : whole.size();
     for (std::size_t size = 0; size < whole.size(); ++size) {
-        if (size == betweenEntries) continue;
         EXPECT_EQ(unpackElves(ByteView(whole).first(size)), Problem::Damaged) << size;
     }
     const std::pair<std::size_t, std::string_view> forgeries[] = {
