@@ -144,7 +144,7 @@ Point lonelySquare() {
 void addRuinAt(Point at, RuinKind kind) {
     addRuin(at.x, at.y);
     usedRuins().back().kind = kind;
-    squareAt(at.x, at.y).tile = kind == kTemple ? kTempleTile : kRuinTiles.at(at.x, at.y);
+    squareAt(at.x, at.y).tile = kRuinTiles.at(at.x, at.y);  // as smoothing lays it
 }
 
 // The most branches that a road beside the square has; 0 if no sign can stand there.

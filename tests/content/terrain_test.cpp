@@ -117,6 +117,28 @@ TEST_P(TerrainSet, TilesThatMayMeetShowNoSeam) {
     EXPECT_GT(contrast(tile(kHillShapes[kFullShape].odd), 0, plain, 0), kGrain);
 }
 
+// Smoothing gives a site tile 10 or 12 by its square, and any of the three may hold a ruin or a
+// temple: all show the same site, and only the ground and what lies about it differ.
+TEST_P(TerrainSet, EveryFormOfASiteShowsTheSameSite) {
+    const auto farApart = [](const Canvas& a, const Canvas& b) {
+        int count = 0;
+        for (int y = 0; y < kTile; ++y) {
+            for (int x = 0; x < kTile; ++x) {
+                const Rgb p = gamePalette()[a.get(x, y)];
+                const Rgb q = gamePalette()[b.get(x, y)];
+                count += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 24;
+            }
+        }
+        return count;
+    };
+    constexpr int kFewPixels = kTile * kTile / 10;
+    const Canvas smoothed = tile(kRuinTiles.even);
+    for (int form = kRuinTiles.odd; form < kRuinTiles.even; ++form) {
+        EXPECT_LT(farApart(tile(form), smoothed), kFewPixels) << "tile " << form;
+    }
+    EXPECT_GT(farApart(tile(kPlainTiles.even), smoothed), 3 * kFewPixels);
+}
+
 TEST_P(TerrainSet, RoadsLeaveByTheirLinksAloneAndMeetTheBridges) {
     const Canvas strips[] = {storedPicture(path("ROAD0.PCX")), storedPicture(path("ROAD1.PCX"))};
     const auto road = [&](int piece) {

@@ -6,6 +6,7 @@
 #include "scenario_builder/files/scenario_files.h"
 #include "scenario_builder/model/signs.h"
 #include "scenario_builder/model/slots.h"
+#include "scenario_builder/model/smoothing.h"
 #include "scenario_builder/model/storage.h"
 #include "tests/scenario_builder/builder_fixture.h"
 
@@ -78,6 +79,20 @@ TEST_F(Valdren, OpensLockedOnACapitalWithEverySiteNamedOnce) {
     const SignTable signs = signsByRows(xFileLoad(scenarioPath("valdren.sgn")).value());
     EXPECT_FALSE(signs.empty());
     for (const SIGNREC& sign : signs) EXPECT_FALSE(sign.line2.empty());
+}
+
+// Smoothing lays a site's tile by its square alone, so the scenario must lay the same one.
+TEST_F(Valdren, SmoothingLeavesEverySiteAsItIsDrawn) {
+    const auto lowestRoll = [](int count, int, int add) { return count + add; };
+    std::set<int> kinds;
+    for (const RUINREC& site : usedRuins()) {
+        SCOPED_TRACE(site.name.str());
+        kinds.insert(site.kind);
+        const int laid = squareAt(site.x, site.y).tile;
+        smoothArea(areaOf(site), true, lowestRoll);
+        EXPECT_EQ(squareAt(site.x, site.y).tile, laid);
+    }
+    EXPECT_THAT(kinds, testing::ElementsAre(kTemple, kRuin));
 }
 
 TEST_F(Valdren, EveryCityCanBeReachedAndNoSideStartsAtADisadvantage) {

@@ -21,7 +21,7 @@ constexpr Note kNotes[] = {
     {10, 0, {"< Plain land and", "its ornaments"}},
     {13, 0, {"< A boat, and", "five patches of", "ground"}},
     {11, 1, {"< Sign,", "marsh,", "bridges"}},
-    {9, 2, {"< Water, ruins, temple", "and the mark of a port.", "Below: the shores"}},
+    {9, 2, {"< Water, ruins or temples", "and the mark of a port.", "Below: the shores"}},
     {14, 2, {"< Roads,", "down to", "the foot"}},
     {6, 5, {"< Deep woods and lone copses.", "Below: two rows of the woods' edges"}},
     {6,

@@ -50,46 +50,8 @@ aeddbbdbbbdbbdca
 ....h111ghg1111s
 )";
 
-constexpr std::string_view kTowerRuin = R"(
-.....111
-....18871
-....18761.111
-....1776118651
-....1565176541
-....1877666431
-....18767654321
-....17656543321
-....156554432211
-....1877665443231
-....18767k0543321.11
-....17657kk0432221431
-....15655kk0322123321
-....18777kk0443333221
-....18767888543232121
-....1765654544322221
-....15h55434332121121
-....18ih6766544333221
-....1hig7656543232121
-....17hg665444332222111
-....1ihg543433212112118711
-....hhg87766544333221877651
-....1ig6765000432321176566511
-....hg7666kkkk03222215544547611
-....1h5557kkkkk021121877676665411
-...hig8768kkkkk033221767566k56541
-...ihg7657kkkkk03212176665kk04431s
-...1hg6567kkkkk02222155454kk03h31ss
-...hg55458kkkkk0211g1776668865ih1sss
-...1877667kkkkk033hg176565h544hg1ssss
-..11765657k000k03ghg166544ig43g21sssss
-.1871554461233212g1111111hgg1111ssssss
-.16531111156665511sssssssssss1871ssss
-..111.ssss1444431ssss1871sss165531ss
-.......ssss11111sssss15531sss1111s
-......................111ss
-)";
-
-constexpr std::string_view kHallRuin = R"(
+// An old shrine, fallen in part: a ruin for one record and a temple for another.
+constexpr std::string_view kShrine = R"(
 ..........1111
 ........11888711
 ......1188766571
@@ -122,42 +84,6 @@ constexpr std::string_view kHallRuin = R"(
 ...ssssssssssssss1871sss144431ssssss
 .................15531sss1111sss
 ..................111ss
-)";
-
-constexpr std::string_view kTemple = R"(
-...............r
-..............rqp
-...............q
-.............bbpbb
-...........bbrrqqpbb
-..........brrrqqqqppb
-.........brwrqqqqqppcb
-........brrrqqqqqpppccb
-........brrqqqqqqpppccb
-........bqqqqqqqpppcccb
-.......11111111111111111
-.......18887777666554431
-.......187k77k66k55k4431
-.....111111111111111111111
-...1188888888888888877776611
-.1188777777776qq66666665555411
-.1333333333333333333333333331
-.1887877877877877877677676651
-..11111111111111111111111111
-..1874018740kkkkkkk1874018741
-...1841.1841kkkkkkk.1841.1841
-...184101841kkkpkkk0184101841
-...184101841kkprpkk0184101841
-...184101841kkkqkkk0184101841s
-...184101841kk565kk0184101841ss
-...184101841kk343kk0184101841sss
-..1886418864122222218864188641sss
-.18888888888xyyyyyx88777777651ssss
-.14444444444xxxxxxx44444333331ssss
-188888888888xyyyyyx8877777776651sss
-155555555555xxxxxxx5554444444331sss
-.111111111111111111111111111111sss
-...ssssssssssssssssssssssssssssss
 )";
 
 constexpr std::string_view kStandingStones = R"(
@@ -284,9 +210,17 @@ Canvas ornamentTile(const Land& land, int ornament) {
 }
 
 Canvas signpostTile(const Land& land) { return onPlain(land, kSignpost, 510); }
-Canvas towerRuinTile(const Land& land) { return onPlain(land, kTowerRuin, 511); }
-Canvas hallRuinTile(const Land& land) { return onPlain(land, kHallRuin, 512); }
-Canvas templeTile(const Land& land) { return onPlain(land, kTemple, 513); }
+Canvas siteTile(const Land& land, int tile) {
+    Canvas site = onPlain(land, kShrine, 500 + tile);
+    // The forms differ only in what lies about, so that smoothing never changes the site.
+    if (tile == builder::kRuinTiles.odd) {
+        stand(site, land, boulder(land, 6, 5, 4), {4, 31});
+        stand(site, land, bush(land, 8, 7, 5), {31, 29});
+    } else if (tile != builder::kRuinTiles.even) {
+        stand(site, land, bush(land, 9, 7, 6), {2, 29});
+    }
+    return site;
+}
 
 Canvas portMark() {
     Canvas mark(kTile, kTile);

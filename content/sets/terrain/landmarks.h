@@ -18,13 +18,10 @@ enum Ornament : int {
     kCampTile,
 };
 
-constexpr int kTempleTile = 11;
-
 Canvas ornamentTile(const Land& land, int ornament);
 Canvas signpostTile(const Land& land);
-Canvas towerRuinTile(const Land& land);
-Canvas hallRuinTile(const Land& land);
-Canvas templeTile(const Land& land);
+// Tiles 10 to 12, whatever the site's kind: only its record tells a ruin from a temple.
+Canvas siteTile(const Land& land, int tile);
 
 // Transparent around the mark.
 Canvas portMark();

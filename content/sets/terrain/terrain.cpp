@@ -45,9 +45,9 @@ void addLandmarks(TileSet& set, const Land& land) {
     for (int tile = kFlowersTile; tile <= kCampTile; ++tile)
         set.tiles[tile] = ornamentTile(land, tile);
     set.tiles[kSignpostTile] = signpostTile(land);
-    set.tiles[kRuinTiles.odd] = towerRuinTile(land);
-    set.tiles[kRuinTiles.even] = hallRuinTile(land);
-    set.tiles[kTempleTile] = templeTile(land);
+    for (int tile = kRuinTiles.odd; tile <= kRuinTiles.even; ++tile) {
+        set.tiles[tile] = siteTile(land, tile);
+    }
     set.tiles[kPortMarkTile] = portMark();
     const Canvas small = smallPictures(land);
     set.tiles[kSmallPicturesTile] = small.cropped(kTileRect);
