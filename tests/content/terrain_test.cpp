@@ -12,6 +12,7 @@
 #include "scenario_builder/model/overview.h"
 #include "scenario_builder/model/painting.h"
 #include "scenario_builder/model/smoothing.h"
+#include "terrain_editor/preview.h"
 #include "tests/content/stored.h"
 
 namespace content {
@@ -137,6 +138,28 @@ TEST_P(TerrainSet, EveryFormOfASiteShowsTheSameSite) {
         EXPECT_LT(farApart(tile(form), smoothed), kFewPixels) << "tile " << form;
     }
     EXPECT_GT(farApart(tile(kPlainTiles.even), smoothed), 3 * kFewPixels);
+}
+
+// The terrain editor shows its tiles on a small map, which the builder's smoothing laid.
+TEST_P(TerrainSet, ThePreviewsTilesJoin) {
+    using terrain::kPreviewSide;
+    for (int cell = 0; cell < terrain::kPreviewCells; ++cell) {
+        SCOPED_TRACE(strf("cell %d", cell));
+        const int id = terrain::terr[cell];
+        const CornerTerrain corners = cornersOf(id);
+        if (cell % kPreviewSide + 1 < kPreviewSide) {
+            const int east = terrain::terr[cell + 1];
+            EXPECT_EQ(corners[1], cornersOf(east)[0]);
+            EXPECT_EQ(corners[3], cornersOf(east)[2]);
+            EXPECT_FALSE(showsSeam(tile(id), tile(east)));
+        }
+        if (cell + kPreviewSide < terrain::kPreviewCells) {
+            const int south = terrain::terr[cell + kPreviewSide];
+            EXPECT_EQ(corners[2], cornersOf(south)[0]);
+            EXPECT_EQ(corners[3], cornersOf(south)[1]);
+            EXPECT_FALSE(showsSeam(tile(id).transposed(), tile(south).transposed()));
+        }
+    }
 }
 
 TEST_P(TerrainSet, RoadsLeaveByTheirLinksAloneAndMeetTheBridges) {

@@ -1,5 +1,6 @@
 // Whole sets: creating, loading, copying, deleting and saving them, and their sheet.
 #include "common/catalogues.h"
+#include "terrain_editor/preview.h"
 #include "terrain_editor/sheet.h"
 #include "tests/terrain_editor/editor_fixture.h"
 
@@ -184,11 +185,15 @@ TEST_F(TerrainEditor, TheSheetCarriesEveryHandDrawnTileOutAndBack) {
     EXPECT_THAT(changesFrom(set, "QKTDATA"), IsEmpty());
 
     PcxPicture sheet = picture("MY_TILES.PCX");
-    sheet.surface().fill({206, 370, 1, 1}, 113);  // the corner of tile 67
-    sheet.surface().fill({493, 16, 1, 1}, 114);   // of the boat
+    const int first = std::ranges::find(expData, terr[0]) - std::begin(expData);
+    sheet.surface().fill({sheetCell(first).x, sheetCell(first).y, 1, 1},
+                         113);                   // the preview's first tile
+    sheet.surface().fill({493, 16, 1, 1}, 114);  // of the boat
     writePicture("ART\\NEW.PCX", sheet);
     command(kImport, "art\\new");
-    EXPECT_THAT(changesFrom(set, "QKTDATA"), ElementsAre("SCEN04.PCX", "SCEN09.PCX"));
+    EXPECT_THAT(changesFrom(set, "QKTDATA"),
+                testing::UnorderedElementsAre(strf("SCEN%02d.PCX", common::stripOfTile(terr[0])),
+                                              "SCEN09.PCX"));
     EXPECT_EQ(picture("QKTDATA\\SCEN09.PCX").pixels[31 * 640 + 440], 114);
     EXPECT_EQ(pixel(xWhereIsImage(kPreview)), 113);
 }

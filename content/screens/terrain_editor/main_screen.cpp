@@ -2,6 +2,7 @@
 
 #include "content/screens/editors.h"
 #include "content/screens/terrain_editor/terrain_screens.h"
+#include "content/sets/terrain/preview_map.h"
 #include "content/sets/terrain/terrain.h"
 #include "terrain_editor/ids.h"
 #include "terrain_editor/preview.h"
@@ -11,6 +12,7 @@ namespace {
 
 using namespace terrain::ids::main_screen;
 using terrain::kPreviewSize;
+static_assert(terrain::kPreviewSide == kPreviewSide);
 
 // The preview's land as an old drawing, which shows while no set is loaded.
 Canvas sketchedLand() {
