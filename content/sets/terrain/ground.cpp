@@ -184,24 +184,42 @@ Canvas waterTile(const Land& land, int corners, int variant) {
 }
 
 Canvas marshTile(const Land& land, int variant) {
-    // Staggered pools hide the squares.
-    const Point layouts[2][4] = {{{18, 6}, {31, 16}, {9, 21}, {23, 33}},
-                                 {{24, 6}, {8, 15}, {30, 24}, {16, 33}}};
+    // Each tile its own pools, of mixed sizes and spread to near the edges, so that a fen hides the
+    // squares. Their soft ground ends short of the edges.
+    struct Pool {
+        Point middle;
+        double size;
+    };
+    std::vector<Pool> pools;
+    Chance chance(variant * 17 + 5);
+    const int count = chance.between(3, 5);
+    for (int tries = 0; tries < 80 && std::ssize(pools) < count; ++tries) {
+        const double size = pools.empty() ? chance.real(0.9, 1.4) : chance.real(0.45, 0.9);
+        const int reachX = static_cast<int>(9 * size) + 2;
+        const int reachY = static_cast<int>(5 * size) + 2;
+        const Point middle{chance.between(reachX, kTile - 1 - reachX),
+                           chance.between(reachY, kTile - 1 - reachY)};
+        const bool apart = std::ranges::all_of(pools, [&](const Pool& pool) {
+            const double dx = (middle.x - pool.middle.x) / (8.0 * (size + pool.size));
+            const double dy = (middle.y - pool.middle.y) / (4.0 * (size + pool.size));
+            return dx * dx + dy * dy > 1.3;
+        });
+        if (apart) pools.push_back({middle, size});
+    }
     const auto wetness = [&](int x, int y) {
         double wettest = -2;
-        for (const Point pool : layouts[variant % 2]) {
-            const double size = 0.62 + 0.5 * whiteNoise(pool.y, variant, 35);
-            wettest = std::max(wettest, poolDepth({x, y}, pool, size));
+        for (const Pool& pool : pools) {
+            wettest = std::max(wettest, 1.6 * poolDepth({x, y}, pool.middle, pool.size));
         }
-        const double inside = inwardness(x, y, 2);
-        return inside * (wettest + 0.65 * tileNoise(x, y, 8, 33, variant)) - 1.6 * (1 - inside);
+        const double inside = inwardness(x, y, 3);
+        return inside * (wettest + 0.45 * tileNoise(x, y, 8, 33, variant)) - 1.6 * (1 - inside);
     };
     Canvas tile = plainTile(land, variant);
     addPools(tile, land, wetness);
-    Chance chance(variant + 400);
-    for (int i = 0; i < 16; ++i) {
-        const Point foot{chance.between(3, kTile - 4), 6 + i * 32 / 15};
-        if (wetness(foot.x, foot.y) < -0.1) addReeds(tile, land, foot, chance);
+    for (int i = 0; i < 30; ++i) {
+        const Point foot{chance.between(3, kTile - 4), chance.between(5, kTile - 3)};
+        const double wet = wetness(foot.x, foot.y);
+        if (wet < -0.1 && wet > -1.5) addReeds(tile, land, foot, chance);
     }
     return tile;
 }

@@ -16,12 +16,27 @@ constexpr Rect kTreePlaces[] = {
 constexpr Rect kCopsePlaces[] = {
     {12, 1, 16, 18}, {2, 8, 15, 17}, {23, 9, 16, 18}, {7, 19, 16, 18}, {19, 20, 15, 17},
 };
+// Of mixed sizes and in no rows, and half of them cross an edge, so that downs hide the grid.
 constexpr Rect kMoundPlaces[] = {
-    {-17, -6, 31, 16}, {3, 3, 35, 19}, {23, 17, 27, 14}, {5, 26, 27, 16}};
+    {-15, -8, 33, 17}, {19, -3, 26, 14}, {3, 10, 23, 12},
+    {-7, 21, 31, 16},  {21, 17, 22, 13}, {16, 29, 30, 16},
+};
 constexpr Rect kLoneMoundPlaces[] = {{12, 6, 27, 15}, {1, 14, 35, 19}};
-constexpr Rect kSharedPeakPlaces[] = {{-22, -14, 40, 26}, {27, 8, 28, 19}};
-constexpr Rect kOddPeakPlaces[] = {{0, 0, 36, 33}, {12, 24, 24, 16}};
-constexpr Rect kEvenPeakPlaces[] = {{6, 0, 25, 17}, {6, 10, 34, 30}};
+// A range is a few broad peaks a square, one of them on a corner that four squares share.
+struct PeakPlaces {
+    std::span<const Rect> shared;
+    std::span<const Rect> odd;
+    std::span<const Rect> even;
+};
+constexpr Rect kSharedPeaks[] = {{-24, -12, 40, 30}, {27, 16, 24, 19}};
+constexpr Rect kOddPeaks[] = {{5, 2, 30, 28}, {17, 24, 20, 14}};
+constexpr Rect kEvenPeaks[] = {{12, 5, 26, 22}, {0, 17, 30, 23}};
+// Snow hides the crags, so that frozen peaks stand fewer and larger.
+constexpr Rect kSharedFrozenPeaks[] = {{-26, -16, 44, 36}};
+constexpr Rect kOddFrozenPeaks[] = {{9, 6, 30, 30}};
+constexpr Rect kEvenFrozenPeaks[] = {{2, 12, 29, 26}};
+constexpr PeakPlaces kPeakPlaces{kSharedPeaks, kOddPeaks, kEvenPeaks};
+constexpr PeakPlaces kFrozenPeakPlaces{kSharedFrozenPeaks, kOddFrozenPeaks, kEvenFrozenPeaks};
 constexpr Rect kSummitPlaces[] = {{1, 1, 38, 38}};
 constexpr Rect kCragPlaces[] = {{12, 1, 26, 19}, {1, 11, 25, 20}, {12, 20, 27, 19}};
 
@@ -67,18 +82,18 @@ class Scene {
 public:
     Scene(const Land& land, int variant) : land_(land), variant_(variant) {}
 
-    // Props at the places where `corners` give cover and `rivals` do not.
-    void add(const Spread& spread, std::span<const Rect> places, int corners, int rivals = 0) {
+    // Props at the places where `corners` give cover.
+    void add(const Spread& spread, std::span<const Rect> places, int corners) {
         for (const Rect home : places) {
             const int seed = home.x * 64 + home.y;
             if (kTileRect.contains(home)) {
                 const int ownSeed = seed + 4099 * variant_;
-                place(spread, nudged(home, ownSeed), ownSeed, corners, rivals);
+                place(spread, nudged(home, ownSeed), ownSeed, corners);
                 continue;
             }
             for (const int dy : {-kTile, 0, kTile}) {
                 for (const int dx : {-kTile, 0, kTile}) {
-                    place(spread, home.moved(dx, dy), seed, corners, rivals);
+                    place(spread, home.moved(dx, dy), seed, corners);
                 }
             }
         }
@@ -91,8 +106,8 @@ public:
     }
 
 private:
-    void place(const Spread& spread, Rect box, int seed, int corners, int rivals) {
-        if (box.clippedTo(kTileRect).empty() || coverUnder(rivals, box) > -0.2) return;
+    void place(const Spread& spread, Rect box, int seed, int corners) {
+        if (box.clippedTo(kTileRect).empty()) return;
         const double vigour = (coverUnder(corners, box) - spread.leastCover) / 1.3;
         if (vigour < 0) return;
         const double size = spread.leastSize + (1 - spread.leastSize) * std::min(vigour, 1.0);
@@ -107,22 +122,28 @@ private:
     std::vector<Placed> props_;
 };
 
-// Open land, with `floor` showing between the props where the cover is deep.
-Canvas floored(const Land& land, const Shades& floor, double light, int corners, int variant) {
-    Canvas tile = plainTile(land, variant);
+// `floor` over `tile` where the cover is deep. Its rim wanders as the neighbour's does, since the
+// noise agrees along the edges.
+Canvas floored(Canvas tile, const Shades& floor, double light, int corners, int variant) {
     tile.paint(kTileRect, [&](int x, int y) {
         const double grit = whiteNoise(x, y, 41) - 0.5;
-        if (coverAt(corners, x + 0.5, y + 0.5) + 0.25 * grit < 0.25) return 0;
+        const double rim = 0.35 * tileNoise(x, y, 4, 42, variant) + 0.2 * grit;
+        const double depth = coverAt(corners, x + 0.5, y + 0.5) + rim - 0.3;
+        if (depth < 0 || (depth < 0.15 && ditherThreshold(x, y) > depth / 0.15)) return 0;
         return floor.at(light + 0.35 * grit);
     });
     return tile;
 }
 
-std::span<const Rect> ownPeakPlaces(int tile) {
+const PeakPlaces& peakPlaces(const Land& land) {
+    return land.climate == Climate::kFrozen ? kFrozenPeakPlaces : kPeakPlaces;
+}
+
+std::span<const Rect> ownPeakPlaces(const Land& land, int tile) {
     if (tile == kSummitTile) return kSummitPlaces;
     if (tile == kCragsTile) return kCragPlaces;
-    if (tile == builder::kMountainShapes[shapeOfTile(tile)].odd) return kOddPeakPlaces;
-    return kEvenPeakPlaces;
+    if (tile == builder::kMountainShapes[shapeOfTile(tile)].odd) return peakPlaces(land).odd;
+    return peakPlaces(land).even;
 }
 
 }  // namespace
@@ -131,7 +152,7 @@ Canvas woodsTile(const Land& land, int corners, int variant) {
     Scene scene(land, variant);
     if (corners == kNoCorner) scene.add(kTrees, kCopsePlaces, kAllCorners);
     scene.add(kTrees, kTreePlaces, corners);
-    return scene.over(floored(land, land.ground, 0.1, corners, variant));
+    return scene.over(floored(plainTile(land, variant), land.ground, 0.1, corners, variant));
 }
 
 Canvas hillsTile(const Land& land, int corners, int variant) {
@@ -143,10 +164,9 @@ Canvas hillsTile(const Land& land, int corners, int variant) {
 
 Canvas mountainsTile(const Land& land, int corners, int tile) {
     Scene scene(land, tile);
-    scene.add(kMounds, kMoundPlaces, kAllCorners, corners);
-    scene.add(kPeaks, kSharedPeakPlaces, corners);
-    scene.add(kPeaks, ownPeakPlaces(tile), corners);
-    return scene.over(floored(land, land.scree, 0.5, corners, tile));
+    scene.add(kPeaks, peakPlaces(land).shared, corners);
+    scene.add(kPeaks, ownPeakPlaces(land, tile), corners);
+    return scene.over(floored(hillsTile(land, kAllCorners, tile), land.scree, 0.5, corners, tile));
 }
 
 }  // namespace content
