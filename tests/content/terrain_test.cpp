@@ -7,6 +7,7 @@
 #include "common/terrain_info.h"
 #include "content/sets/cities.h"
 #include "content/sets/terrain/cover.h"
+#include "content/sets/terrain/ranges.h"
 #include "content/theme/palette.h"
 #include "platform/base/text.h"
 #include "scenario_builder/model/overview.h"
@@ -50,6 +51,17 @@ bool showsSeam(const Canvas& left, const Canvas& right) {
     const double inside =
         std::max(contrast(left, kLast - 1, left, kLast), contrast(right, 0, right, 1));
     return contrast(left, kLast, right, 0) > 1.5 * inside + 4;
+}
+
+// How many pixels of the area differ in colour by more than `threshold`, red, green and blue added.
+int farApartPixels(const Canvas& a, const Canvas& b, Rect area, int threshold) {
+    int count = 0;
+    forEachSquare(area, [&](int x, int y) {
+        const Rgb p = gamePalette()[a.get(x, y)];
+        const Rgb q = gamePalette()[b.get(x, y)];
+        count += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > threshold;
+    });
+    return count;
 }
 
 // The terrain at each corner of a tile, from the north-west in reading order.
@@ -122,15 +134,7 @@ TEST_P(TerrainSet, TilesThatMayMeetShowNoSeam) {
 // temple: all show the same site, and only the ground and what lies about it differ.
 TEST_P(TerrainSet, EveryFormOfASiteShowsTheSameSite) {
     const auto farApart = [](const Canvas& a, const Canvas& b) {
-        int count = 0;
-        for (int y = 0; y < kTile; ++y) {
-            for (int x = 0; x < kTile; ++x) {
-                const Rgb p = gamePalette()[a.get(x, y)];
-                const Rgb q = gamePalette()[b.get(x, y)];
-                count += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 24;
-            }
-        }
-        return count;
+        return farApartPixels(a, b, kTileRect, 24);
     };
     constexpr int kFewPixels = kTile * kTile / 10;
     const Canvas smoothed = tile(kRuinTiles.even);
@@ -138,6 +142,40 @@ TEST_P(TerrainSet, EveryFormOfASiteShowsTheSameSite) {
         EXPECT_LT(farApart(tile(form), smoothed), kFewPixels) << "tile " << form;
     }
     EXPECT_GT(farApart(tile(kPlainTiles.even), smoothed), 3 * kFewPixels);
+}
+
+// Hills count mountains as their own: away from its peaks, a mountain tile shows full hills.
+TEST(Ranges, AMountainTileIsPaintedOverFullHills) {
+    const auto light = [](int colour) {
+        const Rgb rgb = gamePalette()[colour];
+        return rgb.r + rgb.g + rgb.b;
+    };
+    for (const Land& land : lands()) {
+        std::set<int> stone;
+        for (const Shades* shades : {&land.rock, &land.cap, &land.scree}) {
+            stone.insert(shades->colours.begin(), shades->colours.end());
+        }
+        for (int shape = 0; shape < kShapeCount; ++shape) {
+            for (const int id : {kMountainShapes[shape].odd, kMountainShapes[shape].even}) {
+                if (standardTileClass(id) != kClassMountains) continue;
+                const int corners = cornersOfTile(id);
+                const Canvas mountains = mountainsTile(land, corners, id);
+                const Canvas hills = hillsTile(land, kAllCorners, id);
+                int away = 0;
+                int unlike = 0;
+                // A peak, or the shadow that it casts, may stand there.
+                forEachSquare(kTileRect, [&](int x, int y) {
+                    if (coverAt(corners, x + 0.5, y + 0.5) > -0.6) return;
+                    const int shown = mountains.get(x, y);
+                    const int under = hills.get(x, y);
+                    ++away;
+                    if (stone.contains(shown) || light(shown) < light(under)) return;
+                    unlike += shown != under;
+                });
+                EXPECT_LE(unlike, away / 20) << land.folder << " tile " << id;
+            }
+        }
+    }
 }
 
 // The terrain editor shows its tiles on a small map, which the builder's smoothing laid.
