@@ -28,9 +28,9 @@ struct PeakPlaces {
     std::span<const Rect> odd;
     std::span<const Rect> even;
 };
-constexpr Rect kSharedPeaks[] = {{-24, -12, 40, 30}, {27, 16, 24, 19}};
-constexpr Rect kOddPeaks[] = {{5, 2, 30, 28}, {17, 24, 20, 14}};
-constexpr Rect kEvenPeaks[] = {{12, 5, 26, 22}, {0, 17, 30, 23}};
+constexpr Rect kSharedPeaks[] = {{-21, -13, 36, 27}, {28, 17, 23, 18}};
+constexpr Rect kOddPeaks[] = {{4, 1, 31, 29}, {22, 24, 17, 13}};
+constexpr Rect kEvenPeaks[] = {{13, 2, 24, 20}, {0, 15, 26, 22}};
 // Snow hides the crags, so that frozen peaks stand fewer and larger.
 constexpr Rect kSharedFrozenPeaks[] = {{-26, -16, 44, 36}};
 constexpr Rect kOddFrozenPeaks[] = {{9, 6, 30, 30}};
