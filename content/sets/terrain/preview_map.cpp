@@ -19,7 +19,7 @@ constexpr std::string_view kSketch[kSketchSide] = {
     "hhhhmmmmm",  //
     "phhhhmmmm",  //
     "pphhhhhmh",  //
-    "wppprrrrr",  //
+    "rrrrrrrrr",  //
     "wwpssrppf",  //
     "wwpsprfff",  //
     "wwwpprfff",  //
