@@ -100,6 +100,7 @@ TEST_F(TerrainEditor, TheCityTilesFollowTheDefaultCitySet) {
     writeText("QKTDATA\\SCEN03.PCX", "damaged");
     for (int i = 0; i < ids::bitmaps::kOfTheSet.count; ++i) xUnloadPic(ids::bitmaps::kOfTheSet[i]);
     clickButton(kOk);
+    snapshot("terrain-settings-damaged");
     EXPECT_THAT(shownText(common::ids::message::kLines[1]), testing::HasSubstr("missing"));
     EXPECT_EQ(takeMessage(), "Settings Not Saved");
     writeFile("QKTDATA\\SCEN03.PCX", strip);
