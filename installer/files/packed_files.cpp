@@ -157,9 +157,11 @@ Outcome checkFolder(const Section& section) {
     if (!section.wanted) return {};
     const std::string kind = section.folder.substr(0, section.folder.rfind('\\') + 1);
     if (!dos::isFolder(kind + '.')) return {Problem::NoFolder, kind};
-    xFileMakeDir(section.folder);
     const std::string folder = section.folder + '\\';
-    const bool writable = dos::isFolder(folder + '.') && xFile(folder + "QKPROBE.$$$", kOpenCreate);
+    if (!xFileMakeDir(section.folder) && !dos::isFolder(folder + '.')) {
+        return {Problem::NotWritable, kind};
+    }
+    const bool writable = static_cast<bool>(xFile(folder + "QKPROBE.$$$", kOpenCreate));
     return writable ? Outcome{} : Outcome{Problem::NotWritable, folder};
 }
 

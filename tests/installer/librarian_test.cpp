@@ -165,7 +165,7 @@ TEST_P(PackedFiles, AMissingKindFolderOrAReadOnlyDestinationIsNamed) {
                   "E:\\ARMY\\ELVES\\");
     std::filesystem::remove(other_ / "ARMY/ELVES");
     expectOutcome(unpackSet(ItemKind::Army, "ELVES.ARZ", "E:\\"), Problem::NotWritable,
-                  "E:\\ARMY\\ELVES\\");
+                  "E:\\ARMY\\");
 }
 
 INSTANTIATE_TEST_SUITE_P(Librarian, PackedFiles, testing::Bool(),
