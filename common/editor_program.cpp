@@ -50,7 +50,9 @@ void work() {
 int runEditor(const Editor& editor, const Arguments& arguments) {
     l_editor = editor;
     const std::string usage = std::string(editor.usage) + kUsageEnd;
-    return xRunProgram({.title = editor.title,
+    return xRunProgram({.name = editor.name,
+                        .tag = editor.tag,
+                        .title = editor.title,
                         .usage = usage,
                         .obeysVesaMarker = true,
                         .configure = configure,

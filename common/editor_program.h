@@ -8,6 +8,8 @@
 namespace common {
 
 struct Editor {
+    std::string_view name;
+    char tag;
     std::string_view title;
     std::string_view usage;  // the lines that are its own
     std::string_view resourceFile;

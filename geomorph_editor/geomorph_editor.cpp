@@ -17,7 +17,9 @@ std::string pathnameFn(int, std::string_view) { return ""; }
 }  // namespace
 
 int run(const Arguments& arguments) {
-    return common::runEditor({.title = "Geomorph Editor",
+    return common::runEditor({.name = "QKGEO",
+                              .tag = 'G',
+                              .title = "Geomorph Editor",
                               .usage = kUsage,
                               .resourceFile = ids::kResourceFile,
                               .workFolder = "QKGDATA\\",

@@ -48,7 +48,9 @@ void work() {
 }  // namespace
 
 int run(const Arguments& arguments) {
-    return xRunProgram({.title = "Installer and Librarian",
+    return xRunProgram({.name = "INSTALL",
+                        .tag = 'I',
+                        .title = "Installer and Librarian",
                         .usage = kUsage,
                         .options = {{.spellings = {"-u"}, .instead = onlyUpdate}},
                         .obeysVesaMarker = true,

@@ -46,7 +46,9 @@ void work() {
 }  // namespace
 
 int run(const Arguments& arguments) {
-    return xRunProgram({.title = "Scenario Builder",
+    return xRunProgram({.name = "QKSCEN",
+                        .tag = 'S',
+                        .title = "Scenario Builder",
                         .usage = kUsage,
                         .beforeInvalid = "\n",
                         .options = {{{"-n", "/n"}, &gSkipRescan}},

@@ -205,7 +205,9 @@ std::optional<std::string> findAnimationPath() {
 }
 
 int run(const Arguments& arguments) {
-    return xRunProgram({.title = "Start-up Show",
+    return xRunProgram({.name = "QKDS",
+                        .tag = 'D',
+                        .title = "Start-up Show",
                         .usage = kUsage,
                         .options = {{{"-demo", "-d", "/demo", "/d"}, &l_demo}},
                         .configure = configure,

@@ -74,7 +74,7 @@ void doExport(std::string_view typed) {
     if (name.empty()) {
         sendMessage("Invalid Name", "Type in the name of a file,", "such as TILES");
     } else {
-        exportTerrainGraphics(name + ".PCX");
+        exportTerrainGraphics(pcxPath(name));
     }
 }
 

@@ -139,8 +139,9 @@ bool writeSettingsAndCities() {
 }
 
 void accept() {
-    const bool written =
-        equalNoCase(l_city, l_initcity) ? writeSettings(false) : writeSettingsAndCities();
+    const bool cities = !equalNoCase(l_city, l_initcity);
+    if (cities && !loadStrips("Settings Not Saved")) return;
+    const bool written = cities ? writeSettingsAndCities() : writeSettings(false);
     written ? xCloseDialog() : reportNotWritten();
 }
 
@@ -159,13 +160,15 @@ void changeChoice(int id) {
 }
 
 void onButton(int id) {
+    if (id == ids::kCancel) {
+        xTurnOffStre();  // a name still being typed is dropped with the rest
+        return xCloseDialog();
+    }
     common::commitField();
     if (g_dialog.id != kDialog) return;  // the name could not be written, and a message says so
 
     if (id == ids::kOk) {
         accept();
-    } else if (id == ids::kCancel) {
-        xCloseDialog();
     } else if (id == kImportBackdrop) {
         askText("Import backdrop",
                 {"Type the name of a 224 x 312", "PCX file to import as a", "backdrop"}, "",

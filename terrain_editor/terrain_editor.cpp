@@ -34,7 +34,9 @@ std::string pathnameFn(int kind, std::string_view) {
 }  // namespace
 
 int run(const Arguments& arguments) {
-    return common::runEditor({.title = "Terrain Editor",
+    return common::runEditor({.name = "QKTERR",
+                              .tag = 'T',
+                              .title = "Terrain Editor",
                               .usage = kUsage,
                               .resourceFile = ids::kResourceFile,
                               .workFolder = "QKTDATA\\",

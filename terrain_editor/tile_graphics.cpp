@@ -60,18 +60,6 @@ bool writeStrips(common::IdRange strips, const char* nameFormat) {
     return true;
 }
 
-bool loadStrips(std::string_view failureTitle) {
-    for (const common::IdRange strips : {bitmaps::kTileStrips, bitmaps::kRoadStrips}) {
-        for (int i = 0; i < strips.count; ++i) {
-            if (xLoadPic(strips[i]) == kNoError) continue;
-            sendMessage(failureTitle, "Some of the tiles of this terrain set are missing",
-                        "or damaged. Copy another set to replace them");
-            return false;
-        }
-    }
-    return true;
-}
-
 // What a paint program writes unless it is told otherwise.
 bool isTrueColourPcx(std::string_view file) {
     constexpr int kPcxMark = 10;
@@ -135,6 +123,18 @@ bool takeSheet() {
 
 }  // namespace
 
+bool loadStrips(std::string_view failureTitle) {
+    for (const common::IdRange strips : {bitmaps::kTileStrips, bitmaps::kRoadStrips}) {
+        for (int i = 0; i < strips.count; ++i) {
+            if (xLoadPic(strips[i]) == kNoError) continue;
+            sendMessage(failureTitle, "Some of the tiles of this terrain set are missing",
+                        "or damaged. Copy another set to replace them");
+            return false;
+        }
+    }
+    return true;
+}
+
 Patch tilePatch(int tile) {
     return {bitmaps::kTileStrips[common::stripOfTile(tile)], common::areaOfTile(tile)};
 }
@@ -155,7 +155,8 @@ std::string defaultCitySet() {
 
 std::string pcxPath(std::string_view typed) {
     const dos::PathParts parts = dos::splitPath(typed);
-    return parts.drive + parts.folder + parts.name + ".PCX";
+    constexpr std::size_t kLongestName = 8;
+    return parts.drive + parts.folder + parts.name.substr(0, kLongestName) + ".PCX";
 }
 
 void reportNotPcx() { sendMessage("PCX Error", "The file you specified is not", "a PCX file"); }

@@ -105,6 +105,8 @@ void report(const Outcome& outcome) {
         case Problem::Damaged: return error("The packed file is damaged", "Nothing was unpacked");
         case Problem::NotPacked: return error(kNoSpace, "drive to pack the data");
         case Problem::NotUnpacked: return error(kNoSpace, "drive to unpack the data");
+        case Problem::NoFolder: return error("There is no folder", path);
+        case Problem::NotWritable: return error("Unable to write to", path);
         case Problem::NotCopied: return error("Unable to copy", path);
         case Problem::NotDeleted: return error("Unable to delete", path);
     }

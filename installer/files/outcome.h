@@ -11,6 +11,8 @@ enum class Problem {
     Damaged,
     NotPacked,    // a write failed
     NotUnpacked,  // likewise
+    NoFolder,     // the destination lacks the kind's folder
+    NotWritable,  // a folder of the destination cannot take files
     NotCopied,
     NotDeleted,
 };
@@ -18,7 +20,7 @@ enum class Problem {
 // How one of the librarian's operations has ended.
 struct Outcome {
     Problem problem = Problem::None;
-    std::string path;  // that could not be read, created, copied or deleted
+    std::string path;  // that could not be read, created, written, copied or deleted, or is missing
 
     bool failed() const { return problem != Problem::None; }
 };

@@ -6,6 +6,7 @@
 #include "library/files/file.h"
 #include "library/files/zip.h"
 #include "platform/base/text.h"
+#include "platform/dos/files.h"
 
 namespace installer {
 namespace {
@@ -150,9 +151,26 @@ bool holdsMarker(const xFile& archive) {
     return found;
 }
 
+// The kind's folder must be there already, and the item's folder must be there or be made, and take
+// files. A folder made here goes again with a transaction that fails.
+Outcome checkFolder(const Section& section) {
+    if (!section.wanted) return {};
+    const std::string kind = section.folder.substr(0, section.folder.rfind('\\') + 1);
+    if (!dos::isFolder(kind + '.')) return {Problem::NoFolder, kind};
+    const std::string folder = section.folder + '\\';
+    if (!xFileMakeDir(section.folder) && !dos::isFolder(folder + '.')) {
+        return {Problem::NotWritable, kind};
+    }
+    const bool writable = static_cast<bool>(xFile(folder + "QKPROBE.$$$", kOpenCreate));
+    return writable ? Outcome{} : Outcome{Problem::NotWritable, folder};
+}
+
 // The first section is the item's own, which is never empty.
 Outcome unpackIt(const xFile& archive, const std::vector<Section>& sections, bool compressed) {
     xFileTransaction transaction;
+    for (const Section& section : sections) {
+        if (Outcome outcome = checkFolder(section); outcome.failed()) return outcome;
+    }
     for (const Section& section : sections) {
         int files = 0;
         const Problem problem = unpackDir(archive, section, compressed, files);

@@ -9,6 +9,7 @@
 #include "library/files/file.h"
 #include "library/ui/layers.h"
 #include "platform/base/text.h"
+#include "platform/dos/claim.h"
 
 namespace {
 
@@ -28,32 +29,45 @@ const xOPTION* findOption(const std::vector<xOPTION>& options, std::string_view 
     return nullptr;
 }
 
-// The exit status, when the command line is all that the program has to answer.
-std::optional<int> readCommandLine(const xPROGRAM& program, const Arguments& arguments) {
+// What the command line asks for.
+struct Request {
     bool usage = false;
-    bool vesa = program.obeysVesaMarker && xFileExists("INST\\VESA.DAT");
-    std::vector<xOPTION> options = program.options;
-    options.push_back({{"-?", "/?"}, &usage});
-    options.push_back({{"-v", "-vesa", "/v", "/vesa"}, &vesa});
-
     int status = kExitSuccess;
+    int (*instead)() = nullptr;
+    bool vesa = false;
+};
+
+Request readCommandLine(const xPROGRAM& program, const Arguments& arguments) {
+    Request request{.vesa = program.obeysVesaMarker && xFileExists("INST\\VESA.DAT")};
+    std::vector<xOPTION> options = program.options;
+    options.push_back({{"-?", "/?"}, &request.usage});
+    options.push_back({{"-v", "-vesa", "/v", "/vesa"}, &request.vesa});
+
     for (const std::string& argument : arguments) {
         const xOPTION* option = findOption(options, argument);
         if (!option) {
             print(strf("%sInvalid parameter: %s\n\n", program.beforeInvalid, argument));
-            usage = true;
-            status = kExitFailure;
+            request.usage = true;
+            request.status = kExitFailure;
             continue;
         }
         if (option->given) *option->given = true;
-        if (option->instead) return std::max(status, option->instead());
+        // The program ends after an invalid parameter: nothing runs in its place either.
+        if (option->instead && request.status == kExitSuccess) {
+            request.instead = option->instead;
+            return request;
+        }
     }
-    if (usage) {
-        print(program.usage);
-        return status;
-    }
-    if (vesa) xForceVESA();
-    return std::nullopt;
+    return request;
+}
+
+// A second copy in the same game folder could undo the first one's work, so it does not start.
+int refuseSecondCopy(const xPROGRAM& program) {
+    print(
+        strf("The %s is already running in this game folder.\n"
+             "Go on in its window, or close it and start again.\n",
+             program.title));
+    return kExitFailure;
 }
 
 int startAndWork(const xPROGRAM& program) {
@@ -90,8 +104,17 @@ int xRunProgram(const xPROGRAM& program, const Arguments& arguments) {
         print(*problem + '\n');
         return kExitFailure;
     }
-    if (const std::optional<int> status = readCommandLine(program, arguments)) return *status;
+    const Request request = readCommandLine(program, arguments);
+    if (request.usage && !request.instead) {
+        print(program.usage);
+        return request.status;
+    }
+    const dos::FolderClaim claim(program.name);
+    if (!claim.held()) return refuseSecondCopy(program);
+    xSetScratchTag(program.tag);
+    if (request.instead) return request.instead();
 
+    if (request.vesa) xForceVESA();
     host::setWindowTitle(strf("Vuriviziv uv Plurex - %s", program.title));
     if (program.configure && !program.configure()) return kExitFailure;
 

@@ -1,8 +1,9 @@
 // The way into and out of a program, which is the same for all five:
 //
 //     int run(const Arguments& arguments) {
-//         return xRunProgram({.title = "Terrain Editor", .usage = kUsage, .obeysVesaMarker = true,
-//                             .configure = configure, .work = [] { xRunScreen(initMain); }},
+//         return xRunProgram({.name = "QKTERR", .tag = 'T', .title = "Terrain Editor",
+//                             .usage = kUsage, .obeysVesaMarker = true, .configure = configure,
+//                             .work = [] { xRunScreen(initMain); }},
 //                            arguments);
 //     }
 //
@@ -40,6 +41,9 @@ struct xOPTION {
 };
 
 struct xPROGRAM {
+    // One copy of a program runs in a game folder at a time: the name claims it.
+    std::string_view name;
+    char tag = '_';          // of its temporary files (`xSetScratchTag`)
     std::string_view title;  // of the window, behind the game's name
     std::string_view usage;
     std::string_view beforeInvalid;  // printed in front of "Invalid parameter"
@@ -56,8 +60,9 @@ struct xPROGRAM {
     void (*work)() = nullptr;
 };
 
-// Returns the exit status: a failure for malformed drives, an invalid parameter or a failed
-// start-up, and otherwise success unless the work called `xFailProgram`.
+// Returns the exit status: a failure for malformed drives, an invalid parameter, a copy of the
+// program already running in the game folder or a failed start-up, and otherwise success unless
+// the work called `xFailProgram`. After an invalid parameter no option runs `instead`.
 int xRunProgram(const xPROGRAM& program, const Arguments& arguments);
 
 // For work that cannot go on: once the library is closed the error is reported like one of `xInit`.

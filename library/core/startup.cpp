@@ -17,6 +17,7 @@
 #include "library/link/link.h"
 #include "library/sound/sound.h"
 #include "library/ui/mouse.h"
+#include "platform/base/text.h"
 #include "platform/kit/kit.h"
 
 bool g_vexa3Active = false;
@@ -36,6 +37,7 @@ bool l_initSound = true;
 bool l_initComm = true;
 bool l_initRes = true;
 int l_oldVideoMode = kTextMode;
+char l_scratchTag = '_';
 
 void readMouseSensitivity() {
     const std::string line = xTextFile("MOUSE.DAT", 0).value_or("");
@@ -90,6 +92,12 @@ void xRegisterPathnameFn(xPathnameFn fn) { g_pathnamefn = fn; }
 
 void xRegisterDatabaseFn(xDatabaseFn fn) { g_databasefn = fn; }
 
+void xSetScratchTag(char tag) { l_scratchTag = tag; }
+
+std::string xScratchName(char kind, int number) {
+    return strf("_SV%c%c%d.TMP", l_scratchTag, kind, number);
+}
+
 int xInit() {
     if (const int error = startMachine()) return error;
     if (const int error = l_initRes ? xInitResources() : kNoError) return error;
@@ -125,7 +133,8 @@ int xClose() {
     rmBrkInt();
     rmErrInt();
     g_vexa3Active = false;
-    for (const std::string& name : xFileList("_SV*.TMP")) xFileDelete(name);
+    const std::string ours = strf("_SV%c*.TMP", l_scratchTag);
+    for (const std::string& name : xFileList(ours)) xFileDelete(name);
     return kNoError;
 }
 

@@ -25,6 +25,14 @@ void xSetInitRes(bool on);
 void xRegisterPathnameFn(xPathnameFn fn);
 void xRegisterDatabaseFn(xDatabaseFn fn);
 
+// One letter for the program, which its temporary files carry so that the programs of the suite
+// can run side by side in one folder without touching each other's. '_' until it is set.
+void xSetScratchTag(char tag);
+
+// The name of one of this program's temporary files in the current folder: "_SV" and the tag, then
+// `kind` and `number`, as in "_SVTV2.TMP". `xClose` deletes all of them and no others.
+std::string xScratchName(char kind, int number);
+
 // 0, or the error number of the first step that failed. Either way `xClose` must follow.
 int xInit();
 

@@ -1,13 +1,13 @@
 #include "library/files/zip.h"
 
 #include "library/core/errors.h"
+#include "library/core/startup.h"
 #include "library/emm/memory.h"
 #include "platform/base/text.h"
 #include "platform/compression/compression.h"
 
 namespace {
 
-constexpr std::string_view kScratchName = "ZIP.TMP";
 constexpr int kWorkAreaSize = 35256;
 constexpr int kLongestName = 80;
 constexpr int kBadEntry = kZipDamaged + compression::kBadData;
@@ -27,9 +27,11 @@ struct Entry {
     int packedSize = 0;
 };
 
+std::string scratchName() { return xScratchName('Z', 0); }
+
 // The scratch file lasts for one call, however that ends.
 struct ScratchRemover {
-    ~ScratchRemover() { xFileDelete(kScratchName); }
+    ~ScratchRemover() { xFileDelete(scratchName()); }
 };
 
 ByteSpan workArea() {
@@ -135,13 +137,13 @@ int xZipFile2File(std::string_view name, xFHANDLE archive) {
     if (!dos::isPlainFileName(name)) return kZipNotRead;  // its entry could never be extracted
 
     const ScratchRemover remover;
-    xFile packed(kScratchName, kOpenCreate);
+    xFile packed(scratchName(), kOpenCreate);
     if (!packed) return kZipNotWritten;
     if (const int result = convert(compression::implode, source, packed)) return result;
 
-    const Entry entry{std::string(name), xFileLength(xFile(kScratchName).handle())};
+    const Entry entry{std::string(name), xFileLength(xFile(scratchName()).handle())};
     const bool written = entry.packedSize >= 0 && writeEntry(archive, entry) &&
-                         xFileFile2Handle(kScratchName, archive);
+                         xFileFile2Handle(scratchName(), archive);
     return written ? kZipDone : kZipNotWritten;
 }
 
@@ -167,9 +169,9 @@ int xUnzipFile2File(xFHANDLE archive) {
 
     const ScratchRemover remover;
     const int end = xFileSeek(archive, 0, kFromHere) + entry.packedSize;
-    const bool copied = xFileHandle2File(archive, kScratchName, entry.packedSize);
+    const bool copied = xFileHandle2File(archive, scratchName(), entry.packedSize);
     xFileSeek(archive, end, kFromStart);
-    const xFile packed(kScratchName);
+    const xFile packed(scratchName());
     if (!copied || !packed) return kZipNotRead;
 
     xFile target(l_zipPrefix + entry.name, kOpenCreate);

@@ -1,6 +1,6 @@
 // Compressed entries: files that follow each other in an open file, each as the length of its
-// name, the name, the packed size and the packed data. That data passes through ZIP.TMP in the
-// current folder, which no call leaves behind.
+// name, the name, the packed size and the packed data. That data passes through a temporary file
+// of the program's own in the current folder (`xScratchName`), which no call leaves behind.
 #pragma once
 
 #include <string>

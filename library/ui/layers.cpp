@@ -7,6 +7,7 @@
 
 #include "library/core/errors.h"
 #include "library/core/resources.h"
+#include "library/core/startup.h"
 #include "library/emm/memory.h"
 #include "library/files/file.h"
 #include "library/graphics/bitmaps.h"
@@ -45,7 +46,7 @@ std::array<xMHANDLE, kMaxDialogs + 1> l_viewSave{};
 std::array<std::unique_ptr<xVIEW>, kMaxDialogs + 1> l_heldView;
 std::array<std::optional<ScreenPatch>, kMaxDialogs> l_heldRegion;
 
-std::string viewFileName() { return strf("_sview%d_.tmp", g_dialogLevel); }
+std::string viewFileName() { return xScratchName('V', g_dialogLevel); }
 
 template <class Slots>
 bool fits(int count, const Slots& slots) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "library/core/errors.h"
+#include "library/core/startup.h"
 #include "library/emm/memory.h"
 #include "library/files/file.h"
 #include "library/graphics/bitmaps.h"
@@ -57,7 +58,7 @@ static_assert(sizeof(RegionHeader) == 30);
 int l_regionDepth = 0;
 
 bool regionInPages() { return l_regionDepth == 0 && g_extraScreen[0] != 0; }
-std::string regionFileName() { return strf("_svreg%d_.tmp", l_regionDepth); }
+std::string regionFileName() { return xScratchName('R', l_regionDepth); }
 
 RegionHeader headerFor(Rect area) {
     RegionHeader header{area.x, area.y, area.w, area.h};

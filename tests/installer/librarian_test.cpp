@@ -138,6 +138,36 @@ TEST_P(PackedFiles, AnyFailedWriteOrReadFailsAllOfIt) {
     EXPECT_EQ(problem, Problem::None);
 }
 
+TEST_P(PackedFiles, AMissingKindFolderOrAReadOnlyDestinationIsNamed) {
+    packedElves();
+    ASSERT_FALSE(
+        packScenario(first(ItemKind::Scenario), "C:\\", "C:\\", compress(), kAllSets).failed());
+    const auto expectOutcome = [](const Outcome& outcome, Problem problem, std::string_view path) {
+        EXPECT_EQ(outcome.problem, problem);
+        EXPECT_EQ(outcome.path, path);
+    };
+    std::filesystem::remove(other_ / "ARMY");
+    std::filesystem::remove(other_ / "CITY");
+    const rig::FolderContents before = other();
+    expectOutcome(unpackSet(ItemKind::Army, "ELVES.ARZ", "E:\\"), Problem::NoFolder, "E:\\ARMY\\");
+    expectOutcome(unpackScenario("VALDREN.SCZ", "E:\\", kAllSets), Problem::NoFolder, "E:\\ARMY\\");
+    EXPECT_THAT(rig::differences(before, other()), IsEmpty());
+    SetChoice wanted = kAllSets;
+    wanted[SetKind::Army] = wanted[SetKind::City] = false;
+    EXPECT_FALSE(unpackScenario("VALDREN.SCZ", "E:\\", wanted).failed());
+
+    // A disc takes nothing, also where the set's folder is there already.
+    std::filesystem::create_directories(other_ / "ARMY/ELVES");
+    mountDrives("E:cd=" + other_.string());
+    expectOutcome(packSet(ItemKind::Army, first(ItemKind::Army), "E:\\", compress()),
+                  Problem::NotCreated, "E:\\ELVES.ARZ");
+    expectOutcome(unpackSet(ItemKind::Army, "ELVES.ARZ", "E:\\"), Problem::NotWritable,
+                  "E:\\ARMY\\ELVES\\");
+    std::filesystem::remove(other_ / "ARMY/ELVES");
+    expectOutcome(unpackSet(ItemKind::Army, "ELVES.ARZ", "E:\\"), Problem::NotWritable,
+                  "E:\\ARMY\\");
+}
+
 INSTANTIATE_TEST_SUITE_P(Librarian, PackedFiles, testing::Bool(),
                          [](const auto& test) { return test.param ? "Compressed" : "Plain"; });
 
@@ -194,6 +224,21 @@ TEST_F(Librarian, OffersWhatSuitsTheSelectionAndPacksAndUnpacksASet) {
     clickButton(kOk);
     EXPECT_THAT(rig::differences(set, contents("TERRAIN\\ICEWORLD")), IsEmpty());
     EXPECT_FALSE(exists("ICEWORLD.TEZ"));
+}
+
+TEST_F(Librarian, AnUnpackIntoAGameFolderWithoutTheKindsFolderSaysWhatIsMissing) {
+    open(ItemKind::Terrain);
+    select(kDestPane, "Ice World");
+    confirm(kPack);
+    removePath("TERRAIN");
+    select(kDestPane, "iceworld.tez");
+    confirm(kUnpack);
+    snapshot("install-no-kind-folder");
+    EXPECT_EQ(shownText(common::ids::message::kLines[1]), "There is no folder");
+    EXPECT_EQ(shownText(common::ids::message::kLines[2]), "C:\\TERRAIN\\");
+    EXPECT_EQ(takeMessage(), "Error");
+    EXPECT_FALSE(exists("TERRAIN"));
+    EXPECT_TRUE(exists("ICEWORLD.TEZ"));
 }
 
 TEST_F(Librarian, TellsOfAScenarioPackedOrNotAndKeepsADamagedFile) {

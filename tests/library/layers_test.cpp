@@ -33,8 +33,8 @@ TEST_P(Stacking, DialogsCloseToTheVeryPixelsAndViewsUnderThem) {
     }
     EXPECT_EQ(open(kNotice), kNoError);
     EXPECT_EQ(g_dialogLevel, kMaxDialogs);
-    EXPECT_EQ(exists("_svreg0_.tmp"), GetParam() == Room::FilesOnly);
-    EXPECT_EQ(exists("_sview0_.tmp"), GetParam() == Room::FilesOnly);
+    EXPECT_EQ(exists(xScratchName('R', 0)), GetParam() == Room::FilesOnly);
+    EXPECT_EQ(exists(xScratchName('V', 0)), GetParam() == Room::FilesOnly);
 
     for (; !under.empty(); under.pop_back()) {
         xCloseDialog();
@@ -52,7 +52,7 @@ TEST_F(Layers, ALostRegionFileIsMadeUpForByRedrawing) {
     xRedraw();  // which also shows the animation that was never started
     const Bytes before = frame();
     open(kNotice, {20, 20});
-    writeText("_svreg1_.tmp", "cut short");
+    writeText(xScratchName('R', 1), "cut short");
     xCloseDialog();
     EXPECT_TRUE(frame() == before);
 }

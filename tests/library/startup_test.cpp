@@ -1,7 +1,12 @@
+#include <sys/wait.h>
+
+#include <csignal>
+
 #include "content/toolkit/container.h"
 #include "library/core/hooks.h"
 #include "library/vexa3.h"
 #include "platform/dos/machine.h"
+#include "platform/dos/places.h"
 #include "platform/ems/ems.h"
 #include "tests/support/rig.h"
 
@@ -24,6 +29,21 @@ int typedWithCtrl(char letter, int scan) {
     dos::interrupt(dos::kKeyboardVector);
     dos::Keystroke key;
     return dos::takeKeystroke(key) ? key.ascii : 0;
+}
+
+// Copies started while the program works, and a program of another name beside them.
+xPROGRAM l_copy;
+xPROGRAM l_other;
+
+void startCopies() {
+    const std::filesystem::path game = dos::currentHostFolder();
+    const rig::FolderContents before = rig::contentsOf(game);
+    for (const char* const option : {"", "-u", "-?"}) {
+        const Arguments arguments = *option ? Arguments{option} : Arguments{};
+        l_steps += strf("copy %s: %d, ", option, xRunProgram(l_copy, arguments));
+    }
+    EXPECT_EQ(rig::contentsOf(game), before);
+    l_steps += strf("other: %d", xRunProgram(l_other, {"-u"}));
 }
 
 class Startup : public rig::Rig {
@@ -54,6 +74,9 @@ protected:
 
     const std::vector<dos::Handler> ownHandlers_ = handlers();
     xPROGRAM program_{
+        .name = "TEST",
+        .tag = 'X',
+        .title = "Test Program",
         .usage = "usage\n",
         .options = {{{"-n", "/n"}, &l_extra},
                     {.spellings = {"-u"}, .instead = [] { return l_steps += "update ", 0; }}},
@@ -68,7 +91,7 @@ TEST_F(Startup, TheCommandLineDecidesWhatRuns) {
         {{"/?", "-v"}, {0, "usage\n"}, ""},
         {{"-x", "%s"}, {1, "Invalid parameter: -x\n\nInvalid parameter: %s\n\nusage\n"}, ""},
         {{"-u", "-x"}, {0, ""}, "update "},
-        {{"-x", "-u"}, {1, "Invalid parameter: -x\n\n"}, "update "},
+        {{"-x", "-u", "-y"}, {1, "Invalid parameter: -x\n\nInvalid parameter: -y\n\nusage\n"}, ""},
     };
     for (const auto& [arguments, outcome, steps] : cases) {
         l_steps.clear();
@@ -118,27 +141,57 @@ TEST_F(Startup, VesaIsForcedByItsOptionOrByTheMarkerFile) {
 }
 
 TEST_F(Startup, ClosingTheWindowUnwindsTheWorkAndLeavesNoFileBehind) {
+    writeText("_SVTV1.TMP", "another program's saved view");
     const rig::FolderContents before = contents("");
     program_.work = [] {
         EXPECT_TRUE(g_vexa3Active && host::headless::windowIsOpen());
         EXPECT_EQ(xPcGraphicsSpeed(), kMaxSpeed);
-        xFileSave("_sview1_.tmp", {});
-        xFileSave("_svreg1_.tmp", {});
+        EXPECT_EQ(xScratchName('V', 1), "_SVXV1.TMP");
+        xFileSave(xScratchName('V', 1), {});
+        xFileSave(xScratchName('R', 1), {});
         const xFile unfinished("half.dat", kOpenCreate);
         xWaitKey();
         l_steps = "went on";
     };
     EXPECT_EQ(run(), Outcome(kExitSuccess, ""));
     EXPECT_EQ(l_steps, "");
-    EXPECT_EQ(contents(""), before);
+    EXPECT_THAT(rig::differences(before, contents("")), testing::ElementsAre(".qk-running-TEST"));
     expectClosed();
 }
 
+TEST_F(Startup, ASecondCopyInTheSameFolderIsRefusedBeforeItTouchesAnything) {
+    l_copy = program_;
+    l_other = program_;
+    l_other.name = "OTHER";
+    program_.work = startCopies;
+    const std::string refusal =
+        "The Test Program is already running in this game folder.\n"
+        "Go on in its window, or close it and start again.\n";
+    EXPECT_EQ(run(), Outcome(kExitSuccess, refusal + refusal + "usage\n"));
+    EXPECT_EQ(l_steps, "copy : 1, copy -u: 1, copy -?: 0, update other: 0");
+}
+
+TEST_F(Startup, AKilledCopyDoesNotBlockTheNext) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        program_.work = [] { std::raise(SIGKILL); };
+        xRunProgram(program_, {});
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_TRUE(std::filesystem::exists(gameFolder() / ".qk-running-TEST"));
+    EXPECT_EQ(run(), Outcome(kExitSuccess, ""));
+    EXPECT_EQ(l_steps, "work ");
+}
+
 TEST_F(Startup, ATemporaryFileThatCannotBeDeletedDoesNotHoldUpTheEnd) {
-    writeText("_SVIEW1_.TMP", "");
+    writeText("_SVXV1.TMP", "");
     mountDrives("D:cd=.");
     EXPECT_EQ(run(), Outcome(kExitSuccess, ""));
-    EXPECT_TRUE(exists("_SVIEW1_.TMP"));
+    EXPECT_TRUE(exists("_SVXV1.TMP"));
 }
 
 TEST_F(Startup, TheHooksKeepBreaksAndCriticalErrorsFromTheProgram) {

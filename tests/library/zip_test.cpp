@@ -1,6 +1,7 @@
 #include "library/files/zip.h"
 
 #include "library/core/errors.h"
+#include "library/core/startup.h"
 #include "library/emm/emm.h"
 #include "platform/dos/machine.h"
 #include "tests/support/rig.h"
@@ -73,9 +74,9 @@ TEST_F(Zip, ANameThatIsNotPlainIsRefused) {
 }
 
 TEST_F(Zip, AnEntryThatIsSkippedOrFailsLeavesTheFileAtTheNext) {
-    const std::tuple<int (*)(xFHANDLE), const char*, int> cases[] = {
+    const std::tuple<int (*)(xFHANDLE), std::string, int> cases[] = {
         {xUnzipSkipFile, "NOTHING", kZipDone},
-        {xUnzipFile2File, "ZIP.TMP", kZipNotRead},
+        {xUnzipFile2File, xScratchName('Z', 0), kZipNotRead},
         {xUnzipFile2File, "EMPTY", kZipNotWritten},
     };
     for (const auto& [pass, failing, result] : cases) {
@@ -92,7 +93,7 @@ TEST_F(Zip, EveryFailedWriteIsReportedAndNoScratchFileStays) {
     int result = kZipDone;
     const auto expectFailure = [&] {
         EXPECT_THAT(result, testing::AnyOf(kZipNotRead, kZipNotWritten));
-        EXPECT_FALSE(exists("ZIP.TMP") || exists("TO\\TALE.TXT"));
+        EXPECT_FALSE(exists(xScratchName('Z', 0)) || exists("TO\\TALE.TXT"));
     };
     xZipPrefix("FROM\\");
     failEachWrite(
@@ -105,7 +106,7 @@ TEST_F(Zip, EveryFailedWriteIsReportedAndNoScratchFileStays) {
     xZipPrefix("TO\\");
     failEachWrite([&] { result = extractAll(); }, expectFailure);
     EXPECT_EQ(readText("TO\\TALE.TXT"), kTale);
-    EXPECT_FALSE(exists("ZIP.TMP"));
+    EXPECT_FALSE(exists(xScratchName('Z', 0)));
 }
 
 TEST_F(Zip, WithoutConventionalMemoryTheWorkAreaIsABlock) {

@@ -35,14 +35,21 @@ TEST_F(TerrainEditor, NamesAreWrittenOnlyByAnOKThatSucceeds) {
     EXPECT_EQ(readText("QKTDATA\\TERRINFO.DAT"), common::formatTerrInfo(expected));
 }
 
-TEST_F(TerrainEditor, SettingsKeepWhatIsStillBeingTypedAndCancelKeepsOnlyTheName) {
+TEST_F(TerrainEditor, OKKeepsWhatIsStillBeingTypedAndCancelKeepsOnlyAFinishedName) {
     using namespace ids::settings;
     startWith("ICEWORLD");
     const rig::FolderContents before = contents("QKTDATA");
     clickButton(screen::kSettings);
     snapshot("terrain-settings");
+    fillField(kNameField, "Half typed");
+    clickButton(kCancel);
+    EXPECT_EQ(shownText(screen::kTitle), "Terrain: Ice World (ICEWORLD)");
+    EXPECT_THAT(changesFrom(before, "QKTDATA"), IsEmpty());
+
+    clickButton(screen::kSettings);
     clickButton(kHillsOff);
     fillField(kNameField, "Far North");
+    key(kKeyEnter);
     clickButton(kCancel);
     EXPECT_EQ(shownText(screen::kTitle), "Terrain: Far North (ICEWORLD)");
     EXPECT_THAT(changesFrom(before, "QKTDATA"), ElementsAre("ICEWORLD.TER"));
@@ -79,12 +86,26 @@ TEST_F(TerrainEditor, TheCityTilesFollowTheDefaultCitySet) {
     clickButton(kSetButtons[1]);
     snapshot("terrain-set-picker");
     pick("longname");
+    // Read in, but it cannot be written.
+    for (const common::IdRange strips : {ids::bitmaps::kTileStrips, ids::bitmaps::kRoadStrips}) {
+        for (int i = 0; i < strips.count; ++i) xLoadPic(strips[i]);
+    }
     dos::faults::failOpen("ROAD1.PCX");
     clickButton(kOk);
     EXPECT_EQ(takeMessage(), "Write Error");
     EXPECT_THAT(changesFrom(before, "QKTDATA"), IsEmpty());
-
     dos::faults::clear();
+
+    const Bytes strip = readFile("QKTDATA\\SCEN03.PCX");
+    writeText("QKTDATA\\SCEN03.PCX", "damaged");
+    for (int i = 0; i < ids::bitmaps::kOfTheSet.count; ++i) xUnloadPic(ids::bitmaps::kOfTheSet[i]);
+    clickButton(kOk);
+    snapshot("terrain-settings-damaged");
+    EXPECT_THAT(shownText(common::ids::message::kLines[1]), testing::HasSubstr("missing"));
+    EXPECT_EQ(takeMessage(), "Settings Not Saved");
+    writeFile("QKTDATA\\SCEN03.PCX", strip);
+    EXPECT_THAT(changesFrom(before, "QKTDATA"), IsEmpty());
+
     clickButton(kOk);
     const std::tuple<const char*, int, int> corners[] = {{"SCEN06", 0, 52},
                                                          {"SCEN07", 520, 50},

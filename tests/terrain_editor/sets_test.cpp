@@ -168,7 +168,7 @@ TEST_F(TerrainEditor, TheSheetCarriesEveryHandDrawnTileOutAndBack) {
     const Bytes screenBefore = pixels({0, 0, 300, 480});
     clickButton(kExport);
     snapshot("terrain-string");
-    answerWith("d:\\far\\my tiles.bmp");
+    answerWith("d:\\far\\my own tiles.bmp");
     EXPECT_TRUE(pixels({0, 0, 300, 480}) == screenBefore);
 
     // What the import has to compose or bring back is blanked; the strips it leaves alone stay.
@@ -181,10 +181,12 @@ TEST_F(TerrainEditor, TheSheetCarriesEveryHandDrawnTileOutAndBack) {
     }
     writePicture("QKTDATA\\CITYBACK.PCX", plainPicture(240, 86, 0));
     for (int i = 0; i < ids::bitmaps::kOfTheSet.count; ++i) xUnloadPic(ids::bitmaps::kOfTheSet[i]);
-    command(kImport, "my tiles");
+    EXPECT_THAT(xFileList("*.PCX"), testing::Contains("MY_OWN_T.PCX"));
+    EXPECT_FALSE(exists("MY_OWN_TILES.PCX"));
+    command(kImport, "my own tiles");
     EXPECT_THAT(changesFrom(set, "QKTDATA"), IsEmpty());
 
-    PcxPicture sheet = picture("MY_TILES.PCX");
+    PcxPicture sheet = picture("MY_OWN_T.PCX");
     const int first = std::ranges::find(expData, terr[0]) - std::begin(expData);
     sheet.surface().fill({sheetCell(first).x, sheetCell(first).y, 1, 1},
                          113);                   // the preview's first tile
