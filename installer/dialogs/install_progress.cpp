@@ -82,7 +82,7 @@ Outcome unpackShowingProgress(std::string_view file, std::string_view dest,
     xSetStrv(kTitle, upperCase(file));
     const std::string item = "to " + common::fitPath(dest, kItemWidth);
     drawIt(item);
-    const Outcome outcome = unpack([&](int percent) {
+    Outcome outcome = unpack([&](int percent) {
         if (percent == l_percent) return host::presentIfDue();
         l_percent = percent;
         drawIt(item);
