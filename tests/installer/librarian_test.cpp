@@ -282,6 +282,7 @@ TEST_F(Librarian, TellsOfAScenarioPackedOrNotAndKeepsADamagedFile) {
     snapshot("install-unpack-scenario");
     clickButton(kOk);
     EXPECT_EQ(takeMessage(), "Error");
+    EXPECT_EQ(dialogId(), kDialog);
     EXPECT_TRUE(exists("VALDREN.SCZ"));
 }
 
