@@ -57,6 +57,7 @@ constexpr int kDialog = 1;
 constexpr int kTitle = 1;
 constexpr int kItem = 2;
 constexpr int kPercent = 3;
+constexpr int kHeading = 4;
 constexpr int kBar = 1;
 
 // The full bar above the empty one.

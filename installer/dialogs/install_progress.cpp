@@ -14,6 +14,8 @@ constexpr int kAllDone = 100;
 int l_percent = 0;
 bool l_working = false;
 
+constexpr int kItemWidth = 340;  // of the destination, after "to "
+
 void dlginstLegal() {
     common::allowButton(ids::kOk, !l_working);
     xRefresh();
@@ -63,13 +65,35 @@ void installError() {
                         "The installation is aborting");
 }
 
-}  // namespace
-
-void installFile(std::string_view scriptPath, std::string_view source) {
+bool openProgress(std::string_view heading) {
     l_percent = 0;
     l_working = true;
-    if (!common::openDialog(kDialog, closeOnlyEvent, dlginstLegal, dlginstDraw)) return;
+    if (!common::openDialog(kDialog, closeOnlyEvent, dlginstLegal, dlginstDraw)) return false;
+    xSetStrv(kHeading, heading);
     showBusy();
+    return true;
+}
+
+}  // namespace
+
+Outcome unpackShowingProgress(std::string_view file, std::string_view dest,
+                              const std::function<Outcome(const Progress&)>& unpack) {
+    if (!openProgress("Unpacking")) return unpack({});
+    xSetStrv(kTitle, upperCase(file));
+    const std::string item = "to " + common::fitPath(dest, kItemWidth);
+    drawIt(item);
+    Outcome outcome = unpack([&](int percent) {
+        if (percent == l_percent) return host::presentIfDue();
+        l_percent = percent;
+        drawIt(item);
+    });
+    l_working = false;
+    xCloseDialog();
+    return outcome;
+}
+
+void installFile(std::string_view scriptPath, std::string_view source) {
+    if (!openProgress("Installation")) return;
 
     bool installOK = false;
     if (const std::optional<Script> script = readScript(scriptPath)) {

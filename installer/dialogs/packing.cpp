@@ -2,6 +2,7 @@
 #include "installer/dialogs/packing.h"
 
 #include "installer/dialogs/dialog.h"
+#include "installer/dialogs/install_progress.h"
 #include "installer/dialogs/librarian.h"
 #include "installer/files/packed_files.h"
 
@@ -110,7 +111,11 @@ void initUnpackObject(ItemKind kind, const OBJREC& file, const std::string& dest
     openJob(kDialog,
             {file,
              {deleteSwitch(kDelete, kind, file)},
-             [=] { return unpackSet(kind, file.path, dest); }},
+             [=] {
+                 return unpackShowingProgress(file.Name, dest, [&](const Progress& progress) {
+                     return unpackSet(kind, file.path, dest, progress);
+                 });
+             }},
             {kUnpackTitles[setKindOf(kind)], strf("Unpack the file %s to", file.Name),
              common::fitPath(dest, ids::kDestWidth)});
 }
@@ -122,7 +127,9 @@ void initUnpackScenario(const OBJREC& file, const std::string& dest) {
         return updateLists(outcome);
     }
     Job job{file, {deleteSwitch(kDelete, ItemKind::Scenario, file)}, [=] {
-                return unpackScenario(file.path, dest, l_sets);
+                return unpackShowingProgress(file.Name, dest, [&](const Progress& progress) {
+                    return unpackScenario(file.path, dest, l_sets, progress);
+                });
             }};
     for (const SetKind kind : kSetKinds) {
         l_sets[kind] = hasSection(header, kind);

@@ -128,15 +128,25 @@ Step unpackPlain(const xFile& archive, const Section& section) {
                                                                      : Step::NotWritten;
 }
 
+void tell(const Progress& progress, const xFile& archive) {
+    constexpr std::int64_t kWhole = 100;
+    const std::int64_t length = xFileLength(archive.handle());
+    if (progress && length > 0) {
+        progress(static_cast<int>((length - bytesLeft(archive)) * kWhole / length));
+    }
+}
+
 // Counts the section's files in `files`.
-Problem unpackDir(const xFile& archive, const Section& section, bool compressed, int& files) {
+Problem unpackDir(const xFile& archive, const Section& section, bool compressed,
+                  const Progress& progress, int& files) {
     xFileMakeDir(section.folder);
     // Compressed sections have no end mark, so one that is followed by another ends by its count.
     for (files = 0; !compressed || files != section.files; ++files) {
         const Step step = (compressed ? unpackCompressed : unpackPlain)(archive, section);
-        if (step == Step::End) break;
         if (step == Step::Damaged) return Problem::Damaged;
         if (step == Step::NotWritten) return Problem::NotUnpacked;
+        tell(progress, archive);
+        if (step == Step::End) break;
     }
     return files == section.files.value_or(files) ? Problem::None : Problem::Damaged;
 }
@@ -166,14 +176,15 @@ Outcome checkFolder(const Section& section) {
 }
 
 // The first section is the item's own, which is never empty.
-Outcome unpackIt(const xFile& archive, const std::vector<Section>& sections, bool compressed) {
+Outcome unpackIt(const xFile& archive, const std::vector<Section>& sections, bool compressed,
+                 const Progress& progress) {
     xFileTransaction transaction;
     for (const Section& section : sections) {
         if (Outcome outcome = checkFolder(section); outcome.failed()) return outcome;
     }
     for (const Section& section : sections) {
         int files = 0;
-        const Problem problem = unpackDir(archive, section, compressed, files);
+        const Problem problem = unpackDir(archive, section, compressed, progress, files);
         if (problem != Problem::None) return {problem};
         if (files == 0 && &section == &sections.front()) return {Problem::Damaged};
     }
@@ -251,16 +262,18 @@ bool hasSection(const PACKSCNHDR& header, SetKind kind) {
     return header.*fields.included == 1 && !(header.*fields.name).empty();
 }
 
-Outcome unpackSet(ItemKind kind, std::string_view file, std::string_view dest) {
+Outcome unpackSet(ItemKind kind, std::string_view file, std::string_view dest,
+                  const Progress& progress) {
     const xFile archive(file);
     PACKHDR header;
     if (Outcome outcome = readHeader(archive, file, header); outcome.failed()) return outcome;
     const bool compressed = header.Compressed == 1;
     if (compressed && !holdsMarker(archive)) return {Problem::Damaged};
-    return unpackIt(archive, {{itemFolder(dest, kind, header.Directory)}}, compressed);
+    return unpackIt(archive, {{itemFolder(dest, kind, header.Directory)}}, compressed, progress);
 }
 
-Outcome unpackScenario(std::string_view file, std::string_view dest, const SetChoice& wanted) {
+Outcome unpackScenario(std::string_view file, std::string_view dest, const SetChoice& wanted,
+                       const Progress& progress) {
     const xFile archive(file);
     PACKSCNHDR header;
     if (Outcome outcome = readHeader(archive, file, header); outcome.failed()) return outcome;
@@ -273,7 +286,7 @@ Outcome unpackScenario(std::string_view file, std::string_view dest, const SetCh
         sections.push_back({itemFolder(dest, itemKindOf(kind), header.*fields.name),
                             int{header.*fields.files}, wanted[kind]});
     }
-    return unpackIt(archive, sections, header.Compressed == 1);
+    return unpackIt(archive, sections, header.Compressed == 1, progress);
 }
 
 }  // namespace installer

@@ -4,6 +4,8 @@
 // Both packing and unpacking are all or nothing. They need `xInitZip` and no screen.
 #pragma once
 
+#include <functional>
+
 #include "installer/files/items.h"
 #include "platform/base/fields.h"
 
@@ -49,9 +51,14 @@ Outcome readScenarioHeader(std::string_view file, PACKSCNHDR& header);
 SetNames setNamesOf(const PACKSCNHDR& header);
 bool hasSection(const PACKSCNHDR& header, SetKind kind);
 
+// Told after each file how much of the packed file has been read, in percent.
+using Progress = std::function<void(int)>;
+
 // Unpack into the game folder `dest`, which must have the folder of each kind that is written.
 // A set goes where `kind` says, whatever its header does.
-Outcome unpackSet(ItemKind kind, std::string_view file, std::string_view dest);
-Outcome unpackScenario(std::string_view file, std::string_view dest, const SetChoice& wanted);
+Outcome unpackSet(ItemKind kind, std::string_view file, std::string_view dest,
+                  const Progress& progress = {});
+Outcome unpackScenario(std::string_view file, std::string_view dest, const SetChoice& wanted,
+                       const Progress& progress = {});
 
 }  // namespace installer

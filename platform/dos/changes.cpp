@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <ranges>
+#include <unordered_map>
 
 #include "platform/base/text.h"
 #include "platform/dos/files.h"
@@ -25,7 +26,8 @@ struct Change {
 };
 
 struct Held {
-    std::vector<Change> changes;  // at most one for a place
+    std::vector<Change> changes;                          // at most one for a place
+    std::unordered_map<std::string, std::size_t> places;  // where in `changes` each one's is
     std::vector<std::string> madeFolders;
     bool doomed = false;
     std::string failedPath;
@@ -41,20 +43,24 @@ bool moveFile(const std::string& from, const std::string& to) {
 
 const Change* heldChange(const std::string& host) {
     if (!l_held) return nullptr;
-    const auto found = std::ranges::find(l_held->changes, host, &Change::host);
-    return found == l_held->changes.end() ? nullptr : &*found;
+    const auto found = l_held->places.find(host);
+    return found == l_held->places.end() ? nullptr : &l_held->changes[found->second];
 }
 
 void forgetChange(const std::string& host) {
-    std::erase_if(l_held->changes, [&](const Change& change) {
-        if (change.host != host) return false;
-        if (change.kind == Change::Kind::Put) unlink(change.temporary.c_str());
-        return true;
-    });
+    const auto found = l_held->places.find(host);
+    if (found == l_held->places.end()) return;
+    const std::size_t index = found->second;
+    const Change& change = l_held->changes[index];
+    if (change.kind == Change::Kind::Put) unlink(change.temporary.c_str());
+    l_held->changes.erase(l_held->changes.begin() + static_cast<std::ptrdiff_t>(index));
+    l_held->places.erase(found);
+    for (auto& [place, at] : l_held->places) at -= at > index ? 1 : 0;
 }
 
 void hold(Change change) {
     forgetChange(change.host);
+    l_held->places[change.host] = l_held->changes.size();
     l_held->changes.push_back(std::move(change));
 }
 

@@ -150,10 +150,8 @@ std::optional<std::string> step(int drive, const std::string& folder, const std:
     std::string host = joined(folder, name);
     struct stat status {};
     if (lstat(host.c_str(), &status) != 0) {
-        const Names names = namesIn(folder);
-        const auto found = std::ranges::find_if(
-            names, [&](const auto& other) { return equalNoCase(other, name); });
-        if (found == names.end()) return last ? std::optional(host) : std::nullopt;
+        const std::optional<std::string> found = nameInAnyCase(folder, name);
+        if (!found) return last ? std::optional(host) : std::nullopt;
         host = joined(folder, *found);
         if (lstat(host.c_str(), &status) != 0) return std::nullopt;
     }

@@ -32,6 +32,10 @@ Node nodeAt(const std::string& host);
 // The host's names in a folder, without "." and "..".
 std::vector<std::string> namesIn(const std::string& host);
 
+// The host's spelling of a name in a folder, compared without regard to case; of several, the first
+// in order. A large folder is read once, and then followed as it changes.
+std::optional<std::string> nameInAnyCase(const std::string& folder, std::string_view name);
+
 std::string joined(std::string_view folder, std::string_view name);
 std::string parentOf(std::string_view host);
 

@@ -1,4 +1,5 @@
 #include "common/records.h"
+#include "installer/dialogs/install_progress.h"
 #include "installer/files/packed_files.h"
 #include "library/vexa3.h"
 #include "tests/installer/installer_fixture.h"
@@ -168,6 +169,28 @@ TEST_P(PackedFiles, AMissingKindFolderOrAReadOnlyDestinationIsNamed) {
                   "E:\\ARMY\\");
 }
 
+TEST_P(PackedFiles, UnpackingTellsHowFarItHasCome) {
+    for (int i = 0; i < 30; ++i) writeText(strf("ARMY\\ELVES\\E%02d.DAT", i), strf("elf %d", i));
+    ASSERT_FALSE(
+        packScenario(first(ItemKind::Scenario), "C:\\", "C:\\", compress(), kAllSets).failed());
+    SetChoice wanted = kAllSets;
+    wanted[SetKind::Army] = false;
+    std::vector<int> told;
+    const auto tell = [&](int percent) { told.push_back(percent); };
+    ASSERT_FALSE(unpackScenario("VALDREN.SCZ", "E:\\", wanted, tell).failed());
+    EXPECT_GT(told.size(), contents("SCENARIO\\VALDREN").size());
+    EXPECT_TRUE(std::ranges::is_sorted(told));
+    EXPECT_EQ(told.back(), 100);
+
+    packedElves();
+    told.clear();
+    ASSERT_FALSE(unpackSet(ItemKind::Army, "ELVES.ARZ", "E:\\", tell).failed());
+    EXPECT_GE(told.size(), 32);
+    EXPECT_LT(told.front(), 10);
+    EXPECT_TRUE(std::ranges::is_sorted(told));
+    EXPECT_EQ(told.back(), 100);
+}
+
 INSTANTIATE_TEST_SUITE_P(Librarian, PackedFiles, testing::Bool(),
                          [](const auto& test) { return test.param ? "Compressed" : "Plain"; });
 
@@ -222,6 +245,7 @@ TEST_F(Librarian, OffersWhatSuitsTheSelectionAndPacksAndUnpacksASet) {
     clickButton(ids::unpack_set::kDelete.off);
     snapshot("install-unpack-set");
     clickButton(kOk);
+    EXPECT_EQ(dialogId(), kDialog);
     EXPECT_THAT(rig::differences(set, contents("TERRAIN\\ICEWORLD")), IsEmpty());
     EXPECT_FALSE(exists("ICEWORLD.TEZ"));
 }
@@ -239,6 +263,41 @@ TEST_F(Librarian, AnUnpackIntoAGameFolderWithoutTheKindsFolderSaysWhatIsMissing)
     EXPECT_EQ(takeMessage(), "Error");
     EXPECT_FALSE(exists("TERRAIN"));
     EXPECT_TRUE(exists("ICEWORLD.TEZ"));
+}
+
+// The unpacking is watched from within, since all of it happens in one click.
+TEST_F(Librarian, AnUnpackingShowsItsProgressAndThenCloses) {
+    for (int i = 0; i < 40; ++i) writeText(strf("ARMY\\ELVES\\E%02d.DAT", i), strf("elf %d", i));
+    writeText("ARMY\\ELVES\\ELVES.ARM", "Elves");
+    open(ItemKind::Army);
+    const OBJREC elves = listItems(ItemKind::Army, "C:\\").front();
+    ASSERT_FALSE(packSet(ItemKind::Army, elves, "C:\\", true).failed());
+    removePath("ARMY\\ELVES");
+    writeText("ARMY\\DUMMY.TXT", "keeps the folder");
+
+    namespace progress = ids::progress;
+    std::vector<std::string> percents;
+    bool halfway = true;
+    const Outcome outcome =
+        unpackShowingProgress("elves.arz", "C:\\", [&](const Progress& progress) {
+            return unpackSet(ItemKind::Army, "ELVES.ARZ", "C:\\", [&](int percent) {
+                progress(percent);
+                ASSERT_EQ(dialogId(), progress::kDialog);
+                EXPECT_EQ(shownText(progress::kHeading), "Unpacking");
+                EXPECT_EQ(shownText(progress::kTitle), "ELVES.ARZ");
+                EXPECT_EQ(shownText(progress::kItem), "to C:\\");
+                if (percent >= 50 && std::exchange(halfway, false)) {
+                    snapshot("install-unpack-progress");
+                }
+                percents.push_back(shownText(progress::kPercent));
+            });
+        });
+    EXPECT_FALSE(outcome.failed());
+    EXPECT_EQ(dialogId(), kDialog);
+    EXPECT_EQ(percents.back(), "100%");
+    percents.erase(std::ranges::unique(percents).begin(), percents.end());
+    EXPECT_GT(percents.size(), 20);
+    EXPECT_TRUE(exists("ARMY\\ELVES\\E39.DAT"));
 }
 
 TEST_F(Librarian, TellsOfAScenarioPackedOrNotAndKeepsADamagedFile) {
@@ -268,6 +327,7 @@ TEST_F(Librarian, TellsOfAScenarioPackedOrNotAndKeepsADamagedFile) {
     snapshot("install-unpack-scenario");
     clickButton(kOk);
     EXPECT_EQ(takeMessage(), "Error");
+    EXPECT_EQ(dialogId(), kDialog);
     EXPECT_TRUE(exists("VALDREN.SCZ"));
 }
 

@@ -97,6 +97,48 @@ TEST_F(DosFiles, NamesMatchInAnyCaseAndAreCreatedInUpperCase) {
     EXPECT_FALSE(dos::isSamePlace("army\\none", "army\\none"));
 }
 
+// The names of a folder are read once; whatever changes them afterwards must still be seen.
+TEST_F(DosFiles, NamesAreFoundInAnyCaseAsTheyComeAndGo) {
+    put("c/game/kind/set/Old.dat", "old");
+    put("c/game/kind/set/keep.dat", "keep");
+    EXPECT_EQ(load("kind\\set\\old.dat"), "old");
+    {
+        dos::Transaction transaction;
+        EXPECT_TRUE(save("kind\\set\\NEW.DAT", "new"));
+        EXPECT_TRUE(save("kind\\set\\keep.DAT", "kept"));
+        EXPECT_TRUE(dos::remove("kind\\set\\OLD.DAT"));
+        EXPECT_EQ(load("kind\\set\\new.dat"), "new");
+        EXPECT_EQ(load("KIND\\SET\\KEEP.DAT"), "kept");
+        EXPECT_EQ(load("kind\\set\\old.dat"), std::nullopt);
+        EXPECT_TRUE(transaction.commit());
+    }
+    const auto names = [&] {
+        return rig::differences({}, rig::contentsOf(host("c/game/kind/set")));
+    };
+    EXPECT_THAT(names(), ElementsAre("NEW.DAT", "keep.dat"));
+    EXPECT_EQ(load("kind\\set\\New.Dat"), "new");
+
+    // Another program changes the folder.
+    put("c/game/kind/set/later.dat", "later");
+    EXPECT_EQ(load("kind\\set\\LATER.DAT"), "later");
+    fs::rename(host("c/game/kind/set/later.dat"), host("c/game/kind/set/Later.Dat"));
+    EXPECT_TRUE(save("kind\\set\\later.dat", "saved"));
+    EXPECT_THAT(names(), ElementsAre("Later.Dat", "NEW.DAT", "keep.dat"));
+    fs::remove(host("c/game/kind/set/NEW.DAT"));
+    put("c/game/kind/set/new.dat", "another");
+    EXPECT_EQ(load("kind\\set\\NEW.DAT"), "another");
+
+    // Of names that differ only in case, the first in order; then a folder on the way moves, and
+    // another takes its place.
+    put("c/game/kind/set/b.dat", "b");
+    put("c/game/kind/set/B.dat", "B");
+    EXPECT_EQ(load("kind\\set\\b.dat"), "B");
+    fs::rename(host("c/game/kind"), host("c/game/moved"));
+    put("c/game/kind/set/Keep.dat", "in the new folder");
+    EXPECT_EQ(load("kind\\set\\keep.dat"), "in the new folder");
+    EXPECT_EQ(load("kind\\set\\later.dat"), std::nullopt);
+}
+
 TEST_F(DosFiles, NoPathLeavesItsDrive) {
     fs::create_symlink(host("secret"), host("c/game/FILE"));
     fs::create_symlink(host("nothing"), host("c/game/DANGLING"));

@@ -48,7 +48,7 @@ void addProgress(Resources& resources) {
     constexpr Rect kBarArea{60, 98, kBarWidth, kBarHeight};
     resources.addPicture(kBarBitmap, progressBars());
     Form form = lightDialog(resources, kDialog, 400, 196);
-    form.title("Installation");
+    form.title(kHeading);
     form.text(kTitle, {10, kBodyTop, 380, kLineHeight}, Style::Value, kAlignCentre);
     form.text(kItem, {10, 70, 380, kLineHeight}, Style::Text, kAlignCentre);
     form.frame(kBarArea);

@@ -1,0 +1,59 @@
+// The librarian unpacking a set of many small files, as some users' shield and city sets are.
+
+#include <benchmark/benchmark.h>
+
+#include "installer/files/packed_files.h"
+#include "library/vexa3.h"
+#include "tests/support/folders.h"
+
+namespace {
+
+using installer::ItemKind;
+using installer::OBJREC;
+
+namespace fs = std::filesystem;
+
+// A game folder with the army set BIG of `files` entries packed in BIG.ARZ, and a second game
+// folder OTHER to unpack it into.
+struct ManyEntries {
+    explicit ManyEntries(int files) {
+        dos::mount("", folder.path().string());
+        fs::create_directories(folder.path() / "OTHER/ARMY");
+        const fs::path set = folder.path() / "ARMY/BIG";
+        fs::create_directories(set);
+        rig::writeHostFile(set / "BIG.ARM", textBytes("Big"));
+        for (int i = 0; i < files; ++i) {
+            rig::writeHostFile(set / strf("F%05d.DAT", i), textBytes(strf("entry %d of many", i)));
+        }
+        xInitZip();
+        const OBJREC item{.Name = "Big", .Directory = "BIG", .path = "C:\\ARMY\\BIG"};
+        packed = !installer::packSet(ItemKind::Army, item, "C:\\", true).failed();
+    }
+    ~ManyEntries() { xCloseZip(); }
+
+    rig::TemporaryFolder folder;
+    bool packed = false;
+};
+
+void unpackManyEntries(benchmark::State& state) {
+    ManyEntries game(static_cast<int>(state.range(0)));
+    if (!game.packed) state.SkipWithError("not packed");
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(game.folder.path() / "OTHER/ARMY/BIG");
+        state.ResumeTiming();
+        if (installer::unpackSet(ItemKind::Army, "BIG.ARZ", "C:\\OTHER\\").failed()) {
+            state.SkipWithError("not unpacked");
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["bytes"] = static_cast<double>(fs::file_size(game.folder.path() / "BIG.ARZ"));
+}
+BENCHMARK(unpackManyEntries)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
