@@ -154,6 +154,7 @@ int xOpenScreen(int id, xPrePostFn prePost, xDrawFn draw, xEventFn event, xLegal
     const std::optional<xVIEW> view = loadView(screen->viewid);
     if (!view) return kErrView;
 
+    const host::Drawing drawing;
     if (g_screenOn) {
         tellScreen(kPhaseClosing);
         leaveView();
@@ -198,6 +199,7 @@ int xOpenDialogAt(int id, int x, int y, xPrePostFn prePost, xDrawFn draw, xEvent
     const std::optional<xVIEW> view = loadView(dialog->viewid);
     if (!view) return kErrView;
 
+    const host::Drawing drawing;
     leaveView();
     g_dialog = *dialog;
     if (x != kStoredPosition) g_dialog.x = x + g_xOffsetX;
@@ -219,6 +221,7 @@ int xOpenDialogAt(int id, int x, int y, xPrePostFn prePost, xDrawFn draw, xEvent
 void xCloseDialog() {
     const int level = g_dialogLevel;
     if (level == 0) return;
+    const host::Drawing drawing;
     tellDialog(kPhaseClosing);
     xForceStre();
 
