@@ -122,7 +122,9 @@ void saveUnderDialog() {
     }
 }
 
+// What lay under the dialog is shown again before the layer below revives, which may take a while.
 bool restoreUnderDialog() {
+    const host::Drawing drawing;
     std::optional<ScreenPatch> held = std::exchange(l_heldRegion[g_dialogLevel - 1], std::nullopt);
     if (!held) return xRestoreRegion() == kNoError;
     restorePatch(std::move(*held));
@@ -221,7 +223,6 @@ int xOpenDialogAt(int id, int x, int y, xPrePostFn prePost, xDrawFn draw, xEvent
 void xCloseDialog() {
     const int level = g_dialogLevel;
     if (level == 0) return;
-    const host::Drawing drawing;
     tellDialog(kPhaseClosing);
     xForceStre();
 
