@@ -58,9 +58,9 @@ void present();
 void presentIfDue();
 
 // Drawing that must be seen whole or not at all: a refresh, a dialog that opens or closes, a step
-// of progress. No frame is shown while one lasts but at a wait. When the outermost one ends, work
-// that has gone on for a while since the user was last waited for shows the frame at once, so
-// that it stays on view through whatever comes next. It may be nested.
+// of progress. No frame is shown while one lasts but at a wait. When the outermost one ends the
+// frame is shown at once, so that it stays on view through whatever work comes next; only a quick
+// answer to input that keeps coming leaves it to the next wait. It may be nested.
 struct Drawing {
     Drawing();
     ~Drawing();
