@@ -35,7 +35,11 @@ void copyPatch(const Patch& from, int bitmap, Point to, bool transparent = false
     (transparent ? xTrans : xBlit)(from.bitmap, x, y, w, h, bitmap, to.x, to.y);
 }
 
-void showPatch(const Patch& patch, Point at) { blitArea(patch.bitmap, patch.area, at, false); }
+// A step of the sheet's progress.
+void showPatch(const Patch& patch, Point at) {
+    const host::Drawing drawing;
+    blitArea(patch.bitmap, patch.area, at, false);
+}
 
 void takePatch(const Patch& patch, Point from) {
     const auto [x, y, w, h] = patch.area;

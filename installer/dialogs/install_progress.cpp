@@ -35,7 +35,6 @@ void drawIt(std::string_view item) {
     xSetStrvf(kPercent, "%d%%", l_percent);
     xMarkImage(kBar);
     xRefresh();
-    host::presentIfDue();
 }
 
 // Whether every file has been copied and verified.

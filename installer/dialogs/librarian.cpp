@@ -72,6 +72,7 @@ void drawRow(const Pane& pane, int row) {
 }
 
 void drawIt() {
+    const host::Drawing drawing;
     xSetImage(kDriveIcon, driveCell(l_source.folder));
     for (const Pane* pane : kPanes) {
         setFittedText(pane->ids.path, shownPath(pane->folder), kPathWidth);

@@ -24,6 +24,7 @@ int show(std::string_view name, std::optional<int> container, int flags, bool tr
     } else {
         options |= kPcxAtPosition;
     }
+    const host::Drawing drawing;
     const PointerHidden hidden;
     g_pcxtrans = transparent;
     const int answer =

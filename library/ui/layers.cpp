@@ -123,7 +123,9 @@ void saveUnderDialog() {
     }
 }
 
+// What lay under the dialog is shown again before the layer below revives, which may take a while.
 bool restoreUnderDialog() {
+    const host::Drawing drawing;
     std::optional<ScreenPatch> held = std::exchange(l_heldRegion[g_dialogLevel - 1], std::nullopt);
     if (!held) return xRestoreRegion() == kNoError;
     restorePatch(std::move(*held));
@@ -155,6 +157,7 @@ int xOpenScreen(int id, xPrePostFn prePost, xDrawFn draw, xEventFn event, xLegal
     const std::optional<xVIEW> view = loadView(screen->viewid);
     if (!view) return kErrView;
 
+    const host::Drawing drawing;
     if (g_screenOn) {
         tellScreen(kPhaseClosing);
         leaveView();
@@ -199,6 +202,7 @@ int xOpenDialogAt(int id, int x, int y, xPrePostFn prePost, xDrawFn draw, xEvent
     const std::optional<xVIEW> view = loadView(dialog->viewid);
     if (!view) return kErrView;
 
+    const host::Drawing drawing;
     leaveView();
     g_dialog = *dialog;
     if (x != kStoredPosition) g_dialog.x = x + g_xOffsetX;

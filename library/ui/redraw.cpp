@@ -116,17 +116,20 @@ std::optional<ScreenPatch> loadFromFile() {
 }  // namespace
 
 void xRefresh() {
+    const host::Drawing drawing;
     for (const ItemKind& kind : kItemKinds) kind.refresh();
     g_view.dirty = 0;
 }
 
 void xRedraw() {
+    const host::Drawing drawing;
     redrawBackground(g_dialogLevel > 0 ? Rect{0, 0, g_dialog.w, g_dialog.h} : host::kScreenRect);
     for (const ItemKind& kind : kItemKinds) kind.markAll();
     xRefresh();
 }
 
 void xRedrawArea(int x1, int y1, int x2, int y2) {
+    const host::Drawing drawing;
     redrawBackground(Rect::fromCorners(x1, y1, x2, y2));
     for (const ItemKind& kind : kItemKinds) kind.markArea(x1, y1, x2, y2);
     xRefresh();

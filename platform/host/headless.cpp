@@ -1,6 +1,7 @@
 #include "platform/host/headless.h"
 
 #include <deque>
+#include <exception>
 #include <utility>
 
 namespace host {
@@ -13,6 +14,8 @@ constexpr std::int64_t kAudioBlock = 256;
 
 Time l_now{};
 headless::WaitHandler l_waitHandler;
+headless::PresentHandler l_presentHandler;
+int l_drawingDepth = 0;
 std::deque<Input> l_input;
 bool l_hasDisplay = true;
 bool l_windowOpen = false;
@@ -61,8 +64,19 @@ void setWindowTitle(std::string_view) {}
 bool hasDisplay() { return l_hasDisplay; }
 bool openWindow() { return l_windowOpen = l_hasDisplay; }
 void closeWindow() { l_windowOpen = false; }
-void present() { display().changed = false; }
-void presentIfDue() { present(); }
+void present() {
+    if (std::exchange(display().changed, false) && l_presentHandler) l_presentHandler(display());
+}
+
+void presentIfDue() {
+    if (l_drawingDepth == 0) present();
+}
+
+Drawing::Drawing() { ++l_drawingDepth; }
+
+Drawing::~Drawing() {
+    if (--l_drawingDepth == 0 && std::uncaught_exceptions() == 0) present();
+}
 
 bool inputWaiting() { return !l_input.empty(); }
 
@@ -89,6 +103,7 @@ AudioLock::~AudioLock() = default;
 namespace headless {
 
 void setWaitHandler(WaitHandler handler) { l_waitHandler = std::move(handler); }
+void setPresentHandler(PresentHandler handler) { l_presentHandler = std::move(handler); }
 
 void advanceTo(Time time) {
     if (time <= l_now) return;

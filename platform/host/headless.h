@@ -16,6 +16,11 @@ enum class Wait { ForInput, ForClock };
 using WaitHandler = std::function<void(Wait wait, Time deadline)>;
 void setWaitHandler(WaitHandler handler);
 
+// Called with each changed frame as it is shown: at every wait, at the end of every drawing and
+// wherever long work asks for it, without regard to the time.
+using PresentHandler = std::function<void(const Display& shown)>;
+void setPresentHandler(PresentHandler handler);
+
 // Moves the clock forward, drawing on the audio source for the time that passes.
 void advanceTo(Time time);
 

@@ -53,8 +53,20 @@ void closeWindow();
 // Shows the frame if it changed. Every wait does so by itself.
 void present();
 
-// The same, but at most some thirty times a second: for long work that draws its progress.
+// The same, but at most some thirty times a second, and never in the middle of a drawing: for long
+// work that draws nothing.
 void presentIfDue();
+
+// Drawing that must be seen whole or not at all: a refresh, a dialog that opens or closes, a step
+// of progress. No frame is shown while one lasts but at a wait. When the outermost one ends the
+// frame is shown at once, so that it stays on view through whatever work comes next; only a quick
+// answer to input that keeps coming leaves it to the next wait. It may be nested.
+struct Drawing {
+    Drawing();
+    ~Drawing();
+    Drawing(const Drawing&) = delete;
+    Drawing& operator=(const Drawing&) = delete;
+};
 
 // --- Input ---
 

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <exception>
 #include <map>
 #include <random>
 #include <string>
@@ -20,7 +21,8 @@ namespace {
 using namespace std::chrono_literals;
 using Kind = Input::Kind;
 
-// Work shows its progress only once it has lasted this long, so a redraw is never seen half done.
+// Work that draws nothing shows the frame only once it has lasted this long, and so does a drawing
+// while input waits to be answered: a quick answer to the user appears in one go.
 constexpr Time kLongWork = 50ms;
 constexpr Time kProgressInterval = 33ms;
 
@@ -31,8 +33,10 @@ constexpr Time kFrameInterval = 16ms;
 constexpr Time kLongestBlock = 1s;
 
 const auto l_start = std::chrono::steady_clock::now();
+Time l_answerBegun{};  // when the last wait for input ended
 Time l_progressDue{};
 Time l_frameDue{};
+int l_drawingDepth = 0;
 
 std::deque<Input> l_input;
 std::map<SDL_Scancode, Input> l_keysDown;
@@ -158,16 +162,30 @@ void wait(bool forInput, Time deadline) {
         over = busy || now() >= deadline;
         if (!over) block(deadline);
     }
-    l_progressDue = now() + kLongWork;
+    if (forInput) l_answerBegun = now();
+    l_progressDue = now() + (forInput ? kLongWork : kProgressInterval);
+}
+
+void showProgress() {
+    sdl::showFrame();
+    l_progressDue = now() + kProgressInterval;
 }
 
 }  // namespace
 
 void presentIfDue() {
-    if (!sdl::window() || now() < l_progressDue) return;
+    if (!sdl::window() || l_drawingDepth > 0 || now() < l_progressDue) return;
     gatherEvents();
-    sdl::showFrame();
-    l_progressDue = now() + kProgressInterval;
+    showProgress();
+}
+
+Drawing::Drawing() { ++l_drawingDepth; }
+
+Drawing::~Drawing() {
+    if (--l_drawingDepth > 0 || std::uncaught_exceptions() > 0 || !sdl::window()) return;
+    gatherEvents();
+    // A backlog of input is answered first, and what it comes to is shown by the wait after it.
+    if (l_input.empty() || now() - l_answerBegun >= kLongWork) showProgress();
 }
 
 bool inputWaiting() {

@@ -82,10 +82,9 @@ int fg_memavail() { return dos::probes().freeMemory; }
 void fg_setcolor(int colour) { l_colour = static_cast<std::uint8_t>(colour); }
 int fg_getcolor() { return l_colour; }
 
-// Asking whether a frame is due would cost many times what the pixel does.
 void fg_point(int x, int y) {
     frame().plot({x, y}, l_colour);
-    host::display().changed = true;
+    frameChanged();
 }
 
 int fg_getpixel(int x, int y) { return frame().pixel({x, y}); }

@@ -195,6 +195,7 @@ int initMainScreen(bool rescan) {
 
 void refreshMainScreen(bool view, bool overview, bool panel) {
     if (g_dialogLevel > 0) return;
+    const host::Drawing drawing;
     updateToolbar();
     if (overview) drawOverview(true, true);
     if (view) redrawMapView();

@@ -140,6 +140,52 @@ TEST_F(Installation, AFailedCopyIsTriedAgainAndALostFileIsWarnedOf) {
     EXPECT_TRUE(exists("INSTALL.QKL"));
 }
 
+TEST_F(Installation, EachStepIsShownWholeWhileItsWorkIsDone) {
+    using namespace ids::progress;
+    const std::map<std::string, std::string_view> targets = {
+        {"A.TXT", "A.TXT"}, {"ARMY - ELVES (ELVES.ARM)", "ARMY\\ELVES\\ELVES.ARM"}};
+    std::vector<std::pair<std::string, Bytes>> shown;
+    std::set<std::string> shownBeforeCopied;
+    insertDisc(scriptOf(3, "A.TXT"));
+    start(run);
+    host::headless::setPresentHandler([&](const host::Display&) {
+        if (dialogId() != kDialog) return;
+        const std::string text = shownText(kItem);
+        shown.emplace_back(text, frame());
+        if (targets.contains(text) && !exists(targets.at(text))) shownBeforeCopied.insert(text);
+    });
+    installSize(0);
+    host::headless::setPresentHandler(nullptr);
+    ASSERT_EQ(dialogId(), kDialog);
+
+    // The line as far as the longest name reached.
+    const xSTRV& item = g_view.strv[xGetStrvIndex(kItem)];
+    const Rect line =
+        Rect::fromCorners(item.x1, item.y1, item.x2, item.y2).moved(g_xOffsetX, g_xOffsetY);
+    const auto lineIn = [&](const Bytes& frame) {
+        Bytes pixels;
+        for (int y = line.y; y <= line.bottom(); ++y) {
+            const auto row = frame.begin() + y * host::kScreenWidth;
+            pixels.insert(pixels.end(), row + line.x, row + line.right() + 1);
+        }
+        return pixels;
+    };
+    ASSERT_FALSE(shown.empty());
+    ASSERT_EQ(shown.front().first, "");
+    const Bytes blank = lineIn(shown.front().second);
+    // The line is blank only when it has nothing to say, and one text always looks the same.
+    std::map<std::string, Bytes> looks;
+    for (const auto& [text, frame] : shown) {
+        const Bytes pixels = lineIn(frame);
+        EXPECT_EQ(pixels == blank, text.empty()) << text;
+        EXPECT_TRUE(looks.try_emplace(text, pixels).first->second == pixels) << text;
+    }
+    using testing::Key;
+    EXPECT_THAT(looks, ElementsAre(Key(""), Key("A.TXT"), Key("ARMY - ELVES (ELVES.ARM)"),
+                                   Key("DATA"), Key("Verifying...")));
+    EXPECT_THAT(shownBeforeCopied, ElementsAre("A.TXT", "ARMY - ELVES (ELVES.ARM)"));
+}
+
 TEST_F(Installation, AFolderThatCannotBeMadeIsWarnedOf) {
     insertDisc(scriptOf(3, "A.TXT"));
     writeText("DATA", "in the way");

@@ -47,6 +47,39 @@ TEST_P(Stacking, DialogsCloseToTheVeryPixelsAndViewsUnderThem) {
 INSTANTIATE_TEST_SUITE_P(Layers, Stacking,
                          testing::Values(Room::Memory, Room::FilesOnly, Room::Nowhere));
 
+TEST_F(Layers, OnlyFinishedDrawingsReachTheWindowAndEachAsItEnds) {
+    std::vector<Bytes> shown;
+    host::headless::setPresentHandler([&](const host::Display&) { shown.push_back(frame()); });
+    const auto show = [](std::string_view text) {
+        xSetStrv(kStatus, text);
+        xRefresh();
+    };
+    const std::pair<std::string_view, std::function<void()>> drawings[] = {
+        {"opening", [] { open(kControls); }},
+        {"refreshing", [&] { show("Copying"); }},
+        {"redrawing", [] { xRedraw(); }},
+        {"opening over it",
+         [] {
+             open(kNotice, {20, 20});
+         }},
+        {"closing", [] { xCloseDialog(); }},
+        {"nesting",
+         [&] {
+             const host::Drawing outer;
+             show("Verifying...");
+             host::presentIfDue();
+             show("Copied");
+         }},
+    };
+    for (const auto& [name, draw] : drawings) {
+        shown.clear();
+        draw();
+        EXPECT_EQ(shown.size(), 1U) << name;
+        EXPECT_TRUE(!shown.empty() && shown.back() == frame()) << name;
+    }
+    host::headless::setPresentHandler(nullptr);
+}
+
 TEST_F(Layers, ALostRegionFileIsMadeUpForByRedrawing) {
     open(kControls);
     xRedraw();  // which also shows the animation that was never started
