@@ -1,6 +1,7 @@
 #include "common/controls.h"
 
 #include "common/resource_ids.h"
+#include "library/core/keys.h"
 #include "library/graphics/fonts.h"
 #include "library/graphics/palette.h"
 #include "library/graphics/rectangles.h"
@@ -9,6 +10,15 @@
 #include "library/ui/strings.h"
 
 namespace common {
+
+bool answersOnlyButton(const xEVENT& event) {
+    if (event.what == kEventButton) return true;
+    if (event.what != kEventKey || event.message != kKeyEscape || g_view.numbuttons < 1) {
+        return false;
+    }
+    const int state = g_view.buttons[0].state;
+    return state == kButtonUp || state == kButtonHighlighted;
+}
 
 void enableButtons(std::initializer_list<int> ids) {
     for (const int id : ids) xSetButton(id, kButtonUp);

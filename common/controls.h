@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/id_range.h"
+#include "library/core/events.h"
 
 namespace common {
 
@@ -14,6 +15,10 @@ constexpr std::string_view kDismissHint = "Click or press any key";
 
 void enableButtons(std::initializer_list<int> ids);
 void enableButtons(IdRange ids);
+
+// Whether the event answers a dialog of one button: a click on it, its key, or Escape, which does
+// what the button does whatever its key, while the button takes clicks.
+bool answersOnlyButton(const xEVENT& event);
 
 // Up when allowed, else disabled.
 void allowButton(int id, bool allowed);

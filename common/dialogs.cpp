@@ -119,7 +119,7 @@ void openStringDialog(std::string_view heading, std::string_view text0, std::str
     setTexts(kLines, {heading, text0, text1, text2});
     xSetStre(kField, text);
     xSetStreMaxChars(kField, maxChars);
-    xActivateStre(kField);
+    xActivateBoxStre(kField);
     xRefresh();
 }
 

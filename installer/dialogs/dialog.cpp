@@ -5,7 +5,7 @@ namespace installer {
 void closeOnlyLegal() { common::enableButtons({ids::kOk}); }
 
 int closeOnlyEvent(const xEVENT& event) {
-    if (event.what == kEventButton) xCloseDialog();
+    if (common::answersOnlyButton(event)) xCloseDialog();
     return 0;
 }
 

@@ -45,7 +45,7 @@ int rdfileEvent(const xEVENT& event) {
         l_line = event.data;
         xMarkImage(kPage);
         xRefresh();
-    } else if (event.what == kEventButton) {
+    } else if (common::answersOnlyButton(event)) {
         xCloseDialog();
         l_closed();
     }

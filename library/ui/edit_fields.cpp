@@ -24,6 +24,7 @@ constexpr int kBlinkDelay = 4;  // ticks
 constexpr ItemList<xSTRE> l_fields{g_view.stre, g_view.numstre, cornersOf};
 
 int l_activeStre = 0;
+bool l_escapeGoesOn = false;  // the active field is all that its box asks for
 ItemText l_streUndo;
 std::optional<int> l_committingView;
 
@@ -64,6 +65,7 @@ void show(xSTRE& field) {
 xSTRE* endEditing() {
     xSTRE* field = findField(l_activeStre);
     l_activeStre = 0;
+    l_escapeGoesOn = false;
     if (field) {
         field->active = 0;
         l_fields.mark(*field);
@@ -152,6 +154,11 @@ void xActivateStre(int id) {
     show(*field);
 }
 
+void xActivateBoxStre(int id) {
+    xActivateStre(id);
+    l_escapeGoesOn = l_activeStre == id;
+}
+
 int xGetActiveStre() { return l_activeStre; }
 
 void xDeactivateStre() {
@@ -184,7 +191,10 @@ bool xProcessStreKey(int key) {
     if (key == kKeyEnter) {
         xDeactivateStre();
     } else if (key == kKeyEscape) {
+        // With nothing to restore, Escape is the dialog's: its Cancel or its Close.
+        const bool goesOn = l_escapeGoesOn || field->text.view() == l_streUndo.view();
         xTurnOffStre();
+        return !goesOn;
     } else if (edit(*field, key)) {
         show(*field);
     } else {

@@ -23,6 +23,10 @@ int xPointOverStre(int x, int y);  // 0 for none
 void xActivateStre(int id);
 int xGetActiveStre();  // 0 for none
 
+// The same for a box that asks for this text alone. Escape there goes on to the box even when it
+// has restored the text, so that one Escape cancels the box.
+void xActivateBoxStre(int id);
+
 // Finishes editing and queues `kEventFieldDone`.
 void xDeactivateStre();
 
@@ -32,7 +36,8 @@ void xForceStre();
 // Abandons editing: the text is as it was when activated or last committed.
 void xTurnOffStre();
 
-// Whether the active field used the key.
+// Whether the active field used the key. Escape restores the text, and goes on to the dialog as
+// any other key the field does not use when there was nothing to restore.
 bool xProcessStreKey(int key);
 
 // The cursor blink of the system task.

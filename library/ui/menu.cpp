@@ -202,6 +202,7 @@ struct Tracking {
 
 // Follows the mouse through one input. Gives the result when that ends the tracking.
 std::optional<int> follow(Tracking& tracking) {
+    if (fg_mouselost()) return kNoMenuItem;
     Point at;
     int buttons = 0;
     fg_mousepos(at.x, at.y, buttons);

@@ -231,6 +231,15 @@ void onRightRelease(Poll& poll) {
     }
 }
 
+// A press that the window lost the focus during chooses nothing. It ends as a release over no
+// item would, and a stroke on a pad simply stops.
+void onLostPress(int held) {
+    xForgetMouseItems();
+    l_rightButton = 0;
+    if ((held & kLeftButton) && wants(kEventLeftUp)) post(kEventLeftUp);
+    if ((held & kRightButton) && wants(kEventRightUp)) post(kEventRightUp);
+}
+
 // --- Motion ---
 
 void followHeldItem(Poll& poll) {
@@ -319,11 +328,14 @@ void xMouseButtons(bool& left, bool& right) {
 }
 
 void xMouseUpdateEvents() {
+    const int heldBefore = l_held;
+    const bool lost = fg_mouselost();
     const Clicks left = takeClicks(kLeftButton);
     const Clicks right = takeClicks(kRightButton);
     Poll poll{.at = xMousePosition(), .moved = readMouse()};
     animateCursor();
 
+    if (lost) onLostPress(heldBefore);
     if (left.pressed) onLeftPress(poll, left);
     if (left.released) onLeftRelease(poll);
     if (right.pressed) onRightPress(poll, right);
@@ -339,6 +351,7 @@ void xMouseUpdateEvents() {
 }
 
 void xDropMouseClicks() {
+    fg_mouselost();
     takeClicks(kLeftButton);
     takeClicks(kRightButton);
     readMouse();

@@ -79,7 +79,9 @@ constexpr int kAltFlag = 8;
 enum class Button { Left, Right };
 
 struct Input {
-    enum class Kind { KeyDown, KeyUp, Move, Press, Release };
+    // FocusLost: the window no longer has the focus, and the buttons that were down are up without
+    // a release, since none was made over the window.
+    enum class Kind { KeyDown, KeyUp, Move, Press, Release, FocusLost };
 
     Kind kind = Kind::Move;
     int ascii = 0;  // keys, as the BIOS reports them: 0 for a key without a character

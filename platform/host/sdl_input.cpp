@@ -111,7 +111,8 @@ void onWindowEvent(int event) {
     if (event == SDL_WINDOWEVENT_EXPOSED || event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         sdl::invalidateWindow();
     } else if (event == SDL_WINDOWEVENT_FOCUS_LOST) {
-        for (const Button button : {Button::Left, Button::Right}) setButton(button, false);
+        l_buttonsDown = {};
+        l_input.push_back({.kind = Kind::FocusLost, .shiftFlags = l_shiftFlags});
     }
 }
 

@@ -30,6 +30,7 @@ struct Mouse {
     int held = 0;
     Clicks presses[2];
     Clicks releases[2];
+    bool lost = false;  // what was held was let go without a release
 };
 
 Mouse l_mouse;
@@ -56,7 +57,20 @@ void deliverKey(const host::Input& key) {
     dos::interrupt(dos::kKeyboardVector);
 }
 
+// A press that nobody has taken yet is dropped; one that has been taken is reported lost.
+void loseButtons() {
+    if (l_mouse.held == 0) return;
+    for (int index = 0; index < std::ssize(l_mouse.presses); ++index) {
+        const bool held = (l_mouse.held & (kLeftButton << index)) != 0;
+        Clicks& presses = l_mouse.presses[index];
+        if (held && presses.count > l_mouse.releases[index].count) --presses.count;
+    }
+    l_mouse.held = 0;
+    l_mouse.lost = true;
+}
+
 void deliverMouse(const host::Input& input) {
+    if (input.kind == Kind::FocusLost) return loseButtons();
     g_mouseX = input.at.x;
     g_mouseY = input.at.y;
     if (input.kind == Kind::Move) return;
@@ -111,6 +125,8 @@ void fg_mousebut(int button, int& count, int& x, int& y) {
     x = clicks.last.x;
     y = clicks.last.y;
 }
+
+bool fg_mouselost() { return std::exchange(l_mouse.lost, false); }
 
 void fg_mouseptr(const host::PointerMask& mask, int hotX, int hotY) {
     host::display().pointer.mask = mask;

@@ -127,6 +127,10 @@ void fg_mousepos(int& x, int& y, int& buttons);
 
 // Presses of a button since the last call, or releases for the negated button, and the last place.
 void fg_mousebut(int button, int& count, int& x, int& y);
+
+// Whether buttons have been let go without a release since the last call, as when the window lost
+// the focus during a press. Such a press was never finished, so it must not count as a click.
+bool fg_mouselost();
 void fg_mouseptr(const host::PointerMask& mask, int hotX, int hotY);
 void fg_mousespd(int xRatio, int yRatio);
 

@@ -21,7 +21,7 @@ void closeOnlyLegal() {
 }
 
 int closeOnlyEvent(const xEVENT& event) {
-    if (event.what == kEventButton) xCloseDialog();
+    if (common::answersOnlyButton(event)) xCloseDialog();
     return 0;
 }
 

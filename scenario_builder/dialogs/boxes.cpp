@@ -98,7 +98,7 @@ bool askString(std::string_view title, std::string_view line1, std::string_view 
     setTexts(kLines, {title, line1, line2});
     xSetStre(kField, text);
     xSetStreMaxChars(kField, maxChars);
-    xActivateStre(kField);
+    xActivateBoxStre(kField);
     if (runBox() != kConfirmed) return false;
     text = gBoxWorkText;
     return true;

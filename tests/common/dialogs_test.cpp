@@ -98,17 +98,18 @@ TEST_P(Dialogs, QuestionsAreAnsweredOnceHoweverTheyEnd) {
     ask("ab");
     type("c");
     clickButton(kCancel);
-    ask("kept");
-    type("x\033");
-    clickButton(kOk);
-    ask("ab");
-    type("\033\033");
+    // One Escape is Cancel, typed over or not.
+    for (const std::string_view keys : {"x\033", "\033"}) {
+        ask("ab");
+        type(keys);
+        EXPECT_EQ(dialogId(), 0);
+    }
     for (const int button : {kOk, kCancel}) {
         openYesNoDialog("Sure?", "", "", "",
                         [&](bool yes) { answers_.push_back(yes ? "yes" : "no"); });
         clickButton(button);
     }
-    EXPECT_THAT(answers_, ElementsAre("abcde", "", "cancelled", "kept", "cancelled", "yes", "no"));
+    EXPECT_THAT(answers_, ElementsAre("abcde", "", "cancelled", "cancelled", "cancelled", "yes", "no"));
     EXPECT_EQ(dialogId(), 0);
 }
 

@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "content/theme/palette.h"
 #include "platform/base/text.h"
 
 namespace rig {
@@ -18,6 +19,11 @@ XWindowAttributes attributesOf(Display* connection, Window window) {
 }
 
 }  // namespace
+
+std::uint32_t shownColour(int colour) {
+    const Rgb rgb = content::gamePalette()[colour];
+    return toEightBits(rgb.r) << 16 | toEightBits(rgb.g) << 8 | toEightBits(rgb.b);
+}
 
 Desktop::Desktop(int width, int height)
     : server_({"Xvfb", "-displayfd", "1", "-screen", "0", strf("%dx%dx24", width, height),
@@ -54,13 +60,20 @@ void Desktop::run(const std::string& command) const {
 
 void Desktop::click(Point at) const { run(strf("xdotool mousemove %d %d click 1", at.x, at.y)); }
 
-std::uint32_t Desktop::colourAt(Point at) const {
-    XImage* image = XGetImage(connection_, DefaultRootWindow(connection_), at.x, at.y, 1, 1,
-                              AllPlanes, ZPixmap);
-    if (!image) throw std::out_of_range("the point is not on the desktop");
-    const auto colour = static_cast<std::uint32_t>(XGetPixel(image, 0, 0) & 0xFFFFFF);
+std::uint32_t Desktop::colourAt(Point at) const { return colours({at.x, at.y, 1, 1}).front(); }
+
+std::vector<std::uint32_t> Desktop::colours(Rect area) const {
+    XImage* image = XGetImage(connection_, DefaultRootWindow(connection_), area.x, area.y, area.w,
+                              area.h, AllPlanes, ZPixmap);
+    if (!image) throw std::out_of_range("the area is not on the desktop");
+    std::vector<std::uint32_t> result;
+    for (int y = 0; y < area.h; ++y) {
+        for (int x = 0; x < area.w; ++x) {
+            result.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF));
+        }
+    }
     XDestroyImage(image);
-    return colour;
+    return result;
 }
 
 Rect Desktop::windowArea() const {
@@ -84,6 +97,24 @@ void Desktop::closeWindow() const {
     XSync(connection_, False);
 }
 
+// A window that shows nothing, in the corner of the desktop.
+void Desktop::focusElsewhere() {
+    if (elsewhere_ == None) {
+        XSetWindowAttributes attributes{.override_redirect = True};
+        elsewhere_ = XCreateWindow(connection_, DefaultRootWindow(connection_), 0, 0, 1, 1, 0,
+                                   CopyFromParent, InputOnly, CopyFromParent, CWOverrideRedirect,
+                                   &attributes);
+        XMapWindow(connection_, elsewhere_);
+    }
+    XSetInputFocus(connection_, elsewhere_, RevertToParent, CurrentTime);
+    XSync(connection_, False);
+}
+
+void Desktop::focusProgram() const {
+    XSetInputFocus(connection_, window(), RevertToParent, CurrentTime);
+    XSync(connection_, False);
+}
+
 Window Desktop::window() const {
     Window root = DefaultRootWindow(connection_);
     Window parent = None;
@@ -91,7 +122,7 @@ Window Desktop::window() const {
     unsigned count = 0;
     XQueryTree(connection_, root, &root, &parent, &children, &count);
     const Window* shown = std::find_if(children, children + count, [this](Window child) {
-        return attributesOf(connection_, child).map_state == IsViewable;
+        return child != elsewhere_ && attributesOf(connection_, child).map_state == IsViewable;
     });
     const Window found = shown == children + count ? None : *shown;
     XFree(children);

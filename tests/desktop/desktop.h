@@ -10,6 +10,9 @@ struct _XDisplay;
 
 namespace rig {
 
+// How the window shows a colour of the game's palette: 0xRRGGBB.
+std::uint32_t shownColour(int colour);
+
 class Desktop {
 public:
     // On a desktop of the screen's size the window fills it, so that their coordinates agree.
@@ -26,12 +29,17 @@ public:
     // Points count from the desktop's corner.
     void click(Point at) const;
     std::uint32_t colourAt(Point at) const;  // 0xRRGGBB
+    std::vector<std::uint32_t> colours(Rect area) const;
 
     Rect windowArea() const;
     void resizeWindow(Rect area) const;
 
     // As the close box does.
     void closeWindow() const;
+
+    // As when a window opens elsewhere and takes the focus, or the focus comes back.
+    void focusElsewhere();
+    void focusProgram() const;
 
 private:
     unsigned long window() const;
@@ -40,6 +48,7 @@ private:
     std::string name_;
     _XDisplay* connection_ = nullptr;
     std::unique_ptr<Process> program_;
+    unsigned long elsewhere_ = 0;
 };
 
 }  // namespace rig

@@ -94,4 +94,9 @@ bool Process::asleep() const {
     return line.find(") S ") != std::string::npos;
 }
 
+bool Process::rests() const {
+    int naps = 0;
+    return eventually([&] { return (naps = asleep() ? naps + 1 : 0) == 10; });
+}
+
 }  // namespace rig

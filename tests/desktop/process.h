@@ -36,6 +36,9 @@ public:
     // Whether it is blocked in the kernel, as opposed to working or polling.
     bool asleep() const;
 
+    // Whether it is soon caught asleep time after time, as a program that polls hardly ever is.
+    bool rests() const;
+
 private:
     TemporaryFolder logs_;
     pid_t id_;

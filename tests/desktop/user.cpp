@@ -30,6 +30,14 @@ User::User(const Program& program, const std::filesystem::path& game, const std:
 
 User::~User() { xCloseResources(); }
 
+void User::seeScreen() const {
+    const xMENU menu = xGetResource<xMENU>(kResMenu, mainScreen().menuid).value();
+    const Point onBar{host::kScreenRect.right(), 0};
+    EXPECT_TRUE(
+        eventually([&] { return desktop_.colourAt(onBar) == shownColour(menu.backColour); }));
+    EXPECT_TRUE(rests());
+}
+
 void User::keys(const std::string& names) const { desktop_.run("xdotool key " + names); }
 
 void User::enter(const std::string& text) const {
@@ -45,10 +53,24 @@ void User::drag(int dialog, Point from, Point to) const {
                       from.y, to.x, to.y));
 }
 
-void User::clickButton(int dialog, int id) const {
-    const xVIEW view = viewOf(dialog);
-    click(dialog, areaOf(itemWithId(view.buttons, view.numbuttons, id)).centre());
+void User::moveTo(int dialog, Point at) const {
+    at = originOf(dialog) + at;
+    desktop_.run(strf("xdotool mousemove %d %d", at.x, at.y));
 }
+
+void User::press(int dialog, Point at) const {
+    at = originOf(dialog) + at;
+    desktop_.run(strf("xdotool mousemove %d %d mousedown 1", at.x, at.y));
+}
+
+void User::release() const { desktop_.run("xdotool mouseup 1"); }
+
+Rect User::buttonArea(int dialog, int id) {
+    const xVIEW view = viewOf(dialog);
+    return areaOf(itemWithId(view.buttons, view.numbuttons, id));
+}
+
+void User::clickButton(int dialog, int id) const { click(dialog, buttonArea(dialog, id).centre()); }
 
 void User::clickField(int dialog, int id) const {
     const xVIEW view = viewOf(dialog);
@@ -62,9 +84,18 @@ void User::clickListRow(int dialog, int id, int row) const {
     click(dialog, {list.textX, list.textY + row * list.rowHeight});
 }
 
+std::pair<Point, Point> User::menuWay(int code) {
+    return rig::wayToMenuItem(mainScreen().menuid, code);
+}
+
 void User::chooseMenuItem(int code) const {
-    const auto [title, item] = wayToMenuItem(mainScreen().menuid, code);
+    const auto [title, item] = menuWay(code);
     drag(kOnScreen, title, item);
+}
+
+std::vector<std::uint32_t> User::look(int dialog, Rect area) const {
+    const Point origin = originOf(dialog);
+    return desktop_.colours(area.moved(origin.x, origin.y));
 }
 
 void User::seeItEnd() { EXPECT_EQ(process_.finish(), 0) << process_.output() << process_.errors(); }

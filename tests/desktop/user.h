@@ -28,6 +28,9 @@ public:
     User(const Program& program, const std::filesystem::path& game, const std::string& drives = "");
     ~User();
 
+    // Waits until the main screen has faded in and the program rests.
+    void seeScreen() const;
+
     // By their X names, separated by blanks.
     void keys(const std::string& names) const;
 
@@ -38,6 +41,11 @@ public:
     void click(int dialog, Point at) const;
     void drag(int dialog, Point from, Point to) const;
 
+    // The button stays down until `release`.
+    void moveTo(int dialog, Point at) const;
+    void press(int dialog, Point at) const;
+    void release() const;
+
     void clickButton(int dialog, int id) const;
     void clickField(int dialog, int id) const;
     void clickListRow(int dialog, int id, int row) const;
@@ -47,10 +55,28 @@ public:
         chooseMenuItem(static_cast<int>(code));
     }
 
+    static Rect buttonArea(int dialog, int id);
+
+    template <class Code>
+    static std::pair<Point, Point> wayToMenuItem(Code code) {
+        return menuWay(static_cast<int>(code));
+    }
+
+    // The colours that an area of the dialog shows, as of now.
+    std::vector<std::uint32_t> look(int dialog, Rect area) const;
+
+    // Another window takes the focus, or the program's window gets it back.
+    void focusElsewhere() { desktop_.focusElsewhere(); }
+    void focusProgram() const { desktop_.focusProgram(); }
+
+    // Whether the program comes to rest: it has done all that it was given.
+    bool rests() const { return process_.rests(); }
+
     // Waits for the program to end by itself, which must be a success.
     void seeItEnd();
 
 private:
+    static std::pair<Point, Point> menuWay(int code);
     void chooseMenuItem(int code) const;
 
     Desktop desktop_;

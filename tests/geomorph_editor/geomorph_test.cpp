@@ -106,6 +106,28 @@ TEST_F(GeomorphEditor, EverySetComesWithALibrary) {
     }
 }
 
+// The lists and the editors, also while the name is being typed.
+TEST_F(GeomorphEditor, OneEscapeLeavesAListOrAnEditor) {
+    start(run);
+    select("GRASS");
+    for (const int id : {screen::kHorizontal, screen::kVertical, screen::kBlocks}) {
+        clickButton(id);
+        key(kKeyEscape);
+        EXPECT_EQ(dialogId(), 0) << "list " << id;
+        for (const bool typed : {false, true}) {
+            clickButton(id);
+            doubleClickListRow(kList, 0);
+            const int editor = dialogId();
+            clickField(kNameField);
+            if (typed) type("zq");
+            key(kKeyEscape);
+            if (typed) key(kKeyEscape);
+            EXPECT_EQ(dialogId(), 0) << "editor " << editor;
+        }
+    }
+    EXPECT_EQ(buttonState(screen::kSave), kButtonDisabled);
+}
+
 TEST_F(GeomorphEditor, ALibraryIsMadePaintedBoundAndSaved) {
     removePath(kSetFile);
     start(run);

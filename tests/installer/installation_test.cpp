@@ -81,6 +81,19 @@ TEST_P(EachSize, InstallsSoThatTheBuilderLoadsTheDefaultScenario) {
 
 INSTANTIATE_TEST_SUITE_P(Installation, EachSize, testing::Range(0, kScriptCount));
 
+TEST_F(Installation, OneEscapeClosesTheFinishedProgressAndTheNotes) {
+    start(run);
+    installSize(0);
+    ASSERT_EQ(dialogId(), ids::progress::kDialog) << takeMessage();
+    key(kKeyEscape);
+    EXPECT_EQ(dialogId(), 0);
+    clickButton(kExit);
+    clickButton(kOk);
+    ASSERT_EQ(dialogId(), ids::viewer::kDialog);
+    key(kKeyEscape);
+    EXPECT_EQ(exitStatus(), kExitSuccess);
+}
+
 TEST_F(Installation, OnlyWhatFitsTheDiskIsOffered) {
     const int total = readScriptSummary("D:\\VIRURIZI\\TOTAL.DAT").megabytes;
     dos::probes().freeDiskBytes = std::uint64_t{1024} * 1024 * total;

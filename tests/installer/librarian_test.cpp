@@ -331,6 +331,39 @@ TEST_F(Librarian, TellsOfAScenarioPackedOrNotAndKeepsADamagedFile) {
     EXPECT_TRUE(exists("VALDREN.SCZ"));
 }
 
+// One Escape cancels or closes each dialog on the way, and changes nothing.
+TEST_F(Librarian, OneEscapeLeavesEachDialog) {
+    const rig::FolderContents before = contents("");
+    const auto expectEscapeTo = [&](int left, int command) {
+        clickButton(command);
+        const int opened = dialogId();
+        ASSERT_NE(opened, left) << "button " << command;
+        key(kKeyEscape);
+        EXPECT_EQ(dialogId(), left) << "dialog " << opened;
+    };
+    start(run);
+    for (const int command :
+         {ids::main_screen::kInstall, ids::main_screen::kSound, ids::main_screen::kLibrary}) {
+        expectEscapeTo(0, command);
+    }
+
+    openLibrarian(ItemKind::Scenario);
+    clickButton(kDestPane.rows[0]);
+    for (const int command : {kInfo, kPack, kDestPane.choose}) {
+        expectEscapeTo(kDialog, command);
+    }
+    clickButton(kModes[ItemKind::Terrain]);
+    select(kSourcePane, "Ice World");
+    select(kDestPane, "Grasslands");
+    for (const int command : {kUsedBy, kPack}) expectEscapeTo(kDialog, command);
+    select(kSourcePane, "Ice World");
+    expectEscapeTo(kDialog, kCopy);
+    key(kKeyEscape);
+    EXPECT_EQ(dialogId(), 0);
+    // Only the scratch file that holds what lay under a dialog.
+    EXPECT_THAT(rig::differences(before, contents("")), testing::Each(testing::EndsWith(".TMP")));
+}
+
 TEST_F(Librarian, AnEntryActsOnTheFolderInWhichItWasFound) {
     Bytes record = readFile("SCENARIO\\VALDREN\\SCENARIO.DAT");
     std::ranges::copy(textBytes({"A copy", 7}), record.begin());

@@ -55,6 +55,16 @@ TEST_F(Menu, ADragChoosesTheItemItEndsOn) {
     expectEnd({{kEventMenu, kUndo}});
 }
 
+TEST_F(Menu, ADragThatLosesTheFocusChoosesNothing) {
+    press(kFileTitle);
+    moveTo(row(kFileTitle, 1));
+    ASSERT_TRUE(g_menuTracking);
+    loseFocus();
+    expectEnd({});
+    drag(kFileTitle, {row(kFileTitle, 1)});
+    expectEnd({{kEventMenu, kSave}});
+}
+
 TEST_F(Menu, AClickOnATitleLeavesItOpen) {
     const std::pair<std::function<void()>, Events> cases[] = {
         {[&] { click(row(kFileTitle, 3)); }, {{kEventMenu, kQuit}}},

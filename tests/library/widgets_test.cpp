@@ -110,6 +110,49 @@ TEST_F(Controls, APadReportsPressHoldDragAndRelease) {
     EXPECT_EQ(heard(), (Events{{kEventLeftDown}, {kEventLeftUp}}));
 }
 
+// Another window takes the focus during the press: what was pressed looks as before, and the next
+// click is an ordinary one.
+TEST_F(Controls, APressThatLosesTheFocusChoosesNothing) {
+    const Rect arrow{bar(kSlider).arrow2X, bar(kSlider).arrow2Y, bar(kSlider).arrow2W,
+                     bar(kSlider).arrow2H};
+    const std::tuple<Rect, Button, Events, Events> cases[] = {
+        {buttonArea(kOk), Button::Left, {{kEventLeftUp}}, {{kEventButton, kOk}}},
+        {buttonArea(kCheck), Button::Left, {{kEventLeftUp}}, {{kEventButton, kCheck}}},
+        {padArea(kPad),
+         Button::Left,
+         {{kEventPadDown, kPad, kLeftButton}, {kEventLeftUp}},
+         {{kEventPadDown, kPad, kLeftButton}, {kEventPadUp, kPad, kLeftButton}}},
+        {padArea(kPad),
+         Button::Right,
+         {{kEventPadDown, kPad, kRightButton}, {kEventRightUp}},
+         {{kEventPadDown, kPad, kRightButton}, {kEventPadUp, kPad, kRightButton}}},
+        {buttonArea(kGreyed),
+         Button::Right,
+         {{kEventButtonRightDown, kGreyed}, {kEventRightUp}},
+         {{kEventButtonRightDown, kGreyed}, {kEventButtonRightUp, kGreyed}}},
+        {arrow,
+         Button::Left,
+         {{kEventScroll, kSlider, 1}, {kEventLeftUp}},
+         {{kEventScroll, kSlider, 2}}},
+    };
+    for (const auto& [area, button, lost, clicked] : cases) {
+        moveTo(kNowhere);
+        const Bytes before = pixels(area);
+        press(area.centre(), button);
+        loseFocus();
+        advance(7);
+        moveTo(kNowhere);
+        EXPECT_EQ(heard(), lost);
+        EXPECT_TRUE(pixels(area) == before);
+        EXPECT_FALSE(xGetToggleButton(kCheck));
+
+        click(area.centre(), button);
+        EXPECT_EQ(heard(), clicked);
+        if (xGetToggleButton(kCheck)) clickButton(kCheck);
+        heard();
+    }
+}
+
 TEST_F(Controls, ItemsAreAddedUpToTheViewsLimitReplacedAndRemoved) {
     for (int id = 2; id <= 33; ++id) xAddPads({.id = id});
     EXPECT_EQ(xGetPadsIndex(32), 31);

@@ -85,6 +85,31 @@ TEST(Kit, TheMouseCountsPressesAndReleasesUntilAsked) {
     EXPECT_EQ((Point{x, y}), (Point{5, 6}));
 }
 
+// A press that was still waiting to be asked for is dropped with the focus; a finished click stays.
+TEST(Kit, ALostFocusLetsGoOfTheButtonsWithoutARelease) {
+    const std::tuple<std::vector<Kind>, int, int, bool> cases[] = {
+        {{Kind::Press}, 0, 0, true},
+        {{Kind::Press, Kind::Release}, 1, 1, false},
+        {{Kind::Press, Kind::Release, Kind::Press}, 1, 1, true},
+        {{}, 0, 0, false},
+    };
+    for (const auto& [kinds, presses, releases, lost] : cases) {
+        for (const Kind kind : kinds) host::headless::inject({.kind = kind, .at = {5, 6}});
+        host::headless::inject({.kind = Kind::FocusLost});
+        while (fg_takeinput()) {
+        }
+        int count = 0, x = 0, y = 0, buttons = 0;
+        fg_mousepos(x, y, buttons);
+        EXPECT_EQ(std::tuple(x, y, buttons), std::tuple(5, 6, 0));
+        fg_mousebut(kLeftButton, count, x, y);
+        EXPECT_EQ(count, presses);
+        fg_mousebut(-kLeftButton, count, x, y);
+        EXPECT_EQ(count, releases);
+        EXPECT_EQ(fg_mouselost(), lost);
+        EXPECT_FALSE(fg_mouselost());
+    }
+}
+
 TEST(Kit, TheFastHandlerKeepsKeysFromTheBuffer) {
     const auto send = [](Kind kind) {
         host::headless::inject({kind, 'a', 30});

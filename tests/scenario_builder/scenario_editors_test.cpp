@@ -309,5 +309,30 @@ TEST_F(ScenarioEditors, SystemInformationTakesItsWordsFromTheTextFile) {
     EXPECT_EQ(shownText(kVersion), "");
 }
 
+// Every dialog that a command opens, with a text typed first where it asks for one. Editors of a
+// picture ask what to do with it, as their Close does.
+TEST_F(ScenarioEditors, OneEscapeCancelsOrClosesEveryDialog) {
+    const rig::FolderContents before = contents("");
+    constexpr Command kNoDialog[] = {Command::Save, Command::Quit, Command::RebuildStrategicMap,
+                                     Command::SmoothView};
+    constexpr Command kPictureEditors[] = {Command::EditArmySet, Command::EditBoat,
+                                           Command::EditCitySet};
+    for (int code = 1; code <= static_cast<int>(Command::UseShieldSet); ++code) {
+        const auto command = static_cast<Command>(code);
+        if (std::ranges::count(kNoDialog, command)) continue;
+        chooseMenu(command);
+        const int opened = dialogId();
+        ASSERT_NE(opened, 0) << "command " << code;
+        if (opened == ids::string_box::kDialog) type("zq");
+        key(kKeyEscape);
+        const bool asks = std::ranges::count(kPictureEditors, command) > 0;
+        ASSERT_EQ(dialogId(), asks ? ids::choice_box::kDialog : 0)
+            << "command " << code << ", dialog " << opened;
+        if (asks) clickButton(kGiveUp);
+    }
+    EXPECT_THAT(dismissAll(), testing::IsEmpty());
+    EXPECT_THAT(rig::differences(before, contents("")), testing::Each(testing::EndsWith(".TMP")));
+}
+
 }  // namespace
 }  // namespace builder

@@ -177,6 +177,8 @@ void Rig::drag(Point from, std::initializer_list<Point> through) {
     release();
 }
 
+void Rig::loseFocus() { send({.kind = Kind::FocusLost}); }
+
 void Rig::clickButton(int id) {
     const Point middle = buttonArea(id).centre();
     ASSERT_EQ(xPointOverButton(middle.x, middle.y), id)

@@ -89,6 +89,9 @@ protected:
     void click(Point point, Button button = Button::Left);
     void drag(Point from, std::initializer_list<Point> through);
 
+    // As when another window takes the focus: the buttons are up, with no release.
+    void loseFocus();
+
     // These fail the test when the item is absent or takes no click.
     void clickButton(int id);
     void clickField(int id);

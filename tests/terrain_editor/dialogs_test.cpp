@@ -225,5 +225,35 @@ TEST_F(TerrainEditor, ADamagedSchemeOpensCleaned) {
     EXPECT_EQ(dialogId(), 0);
 }
 
+// Each dialog on the way, with a text typed first where it asks for one. Nothing is written.
+TEST_F(TerrainEditor, OneEscapeCancelsEachDialog) {
+    startWith("GRASS");
+    const rig::FolderContents before = contents("");
+    const std::pair<std::vector<int>, int> cases[] = {
+        {{screen::kCreate}, 0},
+        {{screen::kCopy}, 0},
+        {{screen::kLoad}, 0},
+        {{screen::kImport}, 0},
+        {{screen::kExport}, 0},
+        {{screen::kDelete}, 0},
+        {{screen::kNames, ids::names::kNameButtons[0]}, ids::names::kDialog},
+        {{screen::kNames, ids::names::kDescriptionButtons[0]}, ids::names::kDialog},
+        {{screen::kSettings, ids::settings::kSetButtons[0]}, ids::settings::kDialog},
+        {{screen::kColours, ids::strat::kEditButtons[0]}, ids::strat::kDialog},
+    };
+    for (const auto& [buttons, left] : cases) {
+        for (const int button : buttons) clickButton(button);
+        const int opened = dialogId();
+        ASSERT_NE(opened, left) << "button " << buttons.back();
+        if (opened == common::kTerrainDialogs.string) type("zq");
+        for (const int dialog : {left, 0}) {
+            key(kKeyEscape);
+            ASSERT_EQ(dialogId(), dialog) << "button " << buttons.back() << ", dialog " << opened;
+            if (dialog == 0) break;
+        }
+    }
+    EXPECT_THAT(changesFrom(before, ""), testing::Each(testing::EndsWith(".TMP")));
+}
+
 }  // namespace
 }  // namespace terrain

@@ -18,11 +18,6 @@ constexpr Rect kPadArea{100, 100, 200, 100};
 constexpr int kPadColour = 21;
 constexpr int kMenuCode = 5;
 
-std::uint32_t shown(int colour) {
-    const Rgb rgb = content::gamePalette()[colour];
-    return toEightBits(rgb.r) << 16 | toEightBits(rgb.g) << 8 | toEightBits(rgb.b);
-}
-
 std::string eventLine(xEVENTTYPE what, Point at) {
     return strf("event %d at %d,%d\n", what, at.x, at.y);
 }
@@ -52,7 +47,7 @@ protected:
     void xdotool(const std::string& arguments) const { desktop_->run("xdotool " + arguments); }
 
     void expectColour(Point at, int colour) const {
-        ASSERT_TRUE(eventually([&] { return desktop_->colourAt(at) == shown(colour); }));
+        ASSERT_TRUE(eventually([&] { return desktop_->colourAt(at) == rig::shownColour(colour); }));
     }
 
     // What the probe prints next.
@@ -68,11 +63,7 @@ protected:
         expectOutput(lines);
     }
 
-    // A program that polls is hardly ever caught asleep, let alone time after time.
-    void expectRest() const {
-        int naps = 0;
-        EXPECT_TRUE(eventually([&] { return (naps = probe_->asleep() ? naps + 1 : 0) == 10; }));
-    }
+    void expectRest() const { EXPECT_TRUE(probe_->rests()); }
 
     rig::TemporaryFolder game_;
     std::optional<rig::Desktop> desktop_;
@@ -123,7 +114,7 @@ TEST_F(RealWindow, OpensAtAWholeMultipleAndKeepsItsAspectWhenResized) {
     // One and a half times the screen, with 100 pixels to spare on either side.
     desktop_->resizeWindow({0, 0, 1160, 720});
     expectColour({250, 150}, kPadColour);
-    EXPECT_NE(desktop_->colourAt({249, 150}), shown(kPadColour));
+    EXPECT_NE(desktop_->colourAt({249, 150}), rig::shownColour(kPadColour));
     EXPECT_EQ(desktop_->colourAt({99, 300}), 0U);
 
     desktop_->click({50, 600});
@@ -138,6 +129,28 @@ TEST_F(RealWindow, ADragMayEndOutsideTheWindow) {
     expectRest();
     xdotool("mousemove 830 250 mouseup 1");
     expectOutput(eventLine(kEventPadDrag, {639, 150}) + eventLine(kEventPadUp, {639, 150}));
+}
+
+// A window that opens elsewhere takes the focus during a press: the press on the pad ends as a
+// release over nothing, the drag in the menu chooses nothing, and the releases that follow are
+// lost.
+TEST_F(RealWindow, APressThatLosesTheFocusChoosesNothing) {
+    start();
+    xdotool("mousemove 150 150 mousedown 1");
+    expectOutput(eventLine(kEventPadDown, {150, 150}));
+    desktop_->focusElsewhere();
+    expectOutput(eventLine(kEventLeftUp, {150, 150}));
+    xdotool("mousemove 160 150 mouseup 1");
+
+    desktop_->focusProgram();
+    xdotool("mousemove 12 8 mousedown 1 mousemove 12 26");
+    expectRest();
+    desktop_->focusElsewhere();
+    expectRest();
+    xdotool("mouseup 1");
+
+    desktop_->click({150, 150});
+    expectOutput(eventLine(kEventPadDown, {150, 150}) + eventLine(kEventPadUp, {150, 150}));
 }
 
 TEST_F(RealWindow, RestsWhenIdleAndInAnOpenMenu) {
