@@ -360,8 +360,10 @@ TEST_F(Librarian, OneEscapeLeavesEachDialog) {
     expectEscapeTo(kDialog, kCopy);
     key(kKeyEscape);
     EXPECT_EQ(dialogId(), 0);
-    // Only the scratch file that holds what lay under a dialog.
-    EXPECT_THAT(rig::differences(before, contents("")), testing::Each(testing::EndsWith(".TMP")));
+    // Only the scratch file that holds what lay under a dialog, and the program's claim.
+    EXPECT_THAT(rig::differences(before, contents("")),
+                testing::Each(testing::AnyOf(testing::EndsWith(".TMP"),
+                                             testing::StartsWith(".qk-running-"))));
 }
 
 TEST_F(Librarian, AnEntryActsOnTheFolderInWhichItWasFound) {
