@@ -198,7 +198,7 @@ TEST_F(DosFiles, TheOldFileStandsUntilASuccessfulClose) {
 
 TEST_F(DosFiles, WhatAKilledProgramLeftDoesNotKeepAFolder) {
     put("c/game/SET/A.DAT", "a");
-    dos::open("set\\b.dat", dos::kOpenCreate);
+    put("c/game/SET/.qk-part-1-1", "b");
     EXPECT_FALSE(dos::removeFolder("set"));
     EXPECT_TRUE(dos::remove("set\\a.dat"));
     EXPECT_TRUE(dos::removeFolder("set"));

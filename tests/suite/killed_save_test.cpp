@@ -2,9 +2,13 @@
 // that changes the disk through here, and the disk as it is just then is what a kill would leave.
 
 #include <sys/types.h>
+#include <sys/wait.h>
+
+#include <csignal>
 
 #include "installer/files/packed_files.h"
 #include "library/files/zip.h"
+#include "platform/base/text.h"
 #include "scenario_builder/builder.h"
 #include "scenario_builder/ids/main_screen.h"
 #include "terrain_editor/ids.h"
@@ -13,21 +17,24 @@
 
 namespace {
 std::function<void()> l_beforeChange;
-}
+int l_namesToKill = 0;  // the process dies before its n-th change of a name, counting from 1
+}  // namespace
 
-#define WATCH(Result, call, parameters, arguments) \
-    extern "C" Result __real_##call parameters;    \
-    extern "C" Result __wrap_##call parameters {   \
-        if (l_beforeChange) l_beforeChange();      \
-        return __real_##call arguments;            \
+#define WATCH(Result, call, parameters, arguments, changesName)                            \
+    extern "C" Result __real_##call parameters;                                            \
+    extern "C" Result __wrap_##call parameters {                                           \
+        if (l_beforeChange) l_beforeChange();                                              \
+        if (changesName && l_namesToKill > 0 && --l_namesToKill == 0) std::raise(SIGKILL); \
+        return __real_##call arguments;                                                    \
     }
 
-WATCH(int, link, (const char* from, const char* to), (from, to))
-WATCH(int, mkdir, (const char* path, mode_t mode), (path, mode))
-WATCH(ssize_t, pwrite, (int file, const void* data, size_t size, off_t at), (file, data, size, at))
-WATCH(int, rename, (const char* from, const char* to), (from, to))
-WATCH(int, rmdir, (const char* path), (path))
-WATCH(int, unlink, (const char* path), (path))
+WATCH(int, link, (const char* from, const char* to), (from, to), true)
+WATCH(int, mkdir, (const char* path, mode_t mode), (path, mode), true)
+WATCH(ssize_t, pwrite, (int file, const void* data, size_t size, off_t at), (file, data, size, at),
+      false)
+WATCH(int, rename, (const char* from, const char* to), (from, to), true)
+WATCH(int, rmdir, (const char* path), (path), true)
+WATCH(int, unlink, (const char* path), (path), true)
 
 namespace {
 
@@ -81,6 +88,80 @@ protected:
         type(answer);
         while (dialogId() != 0) key(kKeyEnter);
     }
+
+    static FolderContents partOf(const FolderContents& all, const std::vector<std::string>& starts,
+                                 bool outside = false) {
+        FolderContents part;
+        for (const auto& [path, bytes] : all) {
+            const auto inside = [&](const std::string& start) { return path.starts_with(start); };
+            if (std::ranges::any_of(starts, inside) != outside) part[path] = bytes;
+        }
+        return part;
+    }
+
+    static bool isOldOrNew(const FolderContents& before, const FolderContents& after,
+                           const FolderContents& now) {
+        if (now == before || now == after) return true;
+        ADD_FAILURE() << "neither the old files nor the new ones; not the old: "
+                      << testing::PrintToString(rig::differences(before, now))
+                      << "; not the new: " << testing::PrintToString(rig::differences(after, now));
+        return false;
+    }
+
+    void restore(const FolderContents& wanted) const {
+        const FolderContents now = contents("");
+        for (const std::string& path : rig::differences(now, wanted)) {
+            if (!wanted.contains(path)) removePath(path);
+        }
+        for (const std::string& path : rig::differences(now, wanted)) {
+            if (!wanted.contains(path)) continue;
+            if (path.ends_with('/')) {
+                std::filesystem::create_directories(hostPath(path));
+            } else {
+                writeFile(path, wanted.at(path));
+            }
+        }
+    }
+
+    // The save, in a process of its own after `prepare`, is killed at each change of a name in
+    // turn. After each kill the next start finds the files as they were before it or after it,
+    // byte for byte, and no temporary file; each of `commits` (by the start of its paths) and
+    // the rest on their own, when the save makes several. Returns how many changes it makes.
+    int killEachChange(const std::function<void()>& prepare, const std::function<void()>& save,
+                       const std::vector<std::string>& commits = {}) {
+        const FolderContents installed = contents("");
+        const auto run = [&](int killAt) {
+            return statusApart([&] {
+                prepare();
+                l_namesToKill = killAt;
+                save();
+                l_namesToKill = 0;
+            });
+        };
+        separately(prepare);
+        const FolderContents before = contents("");
+        restore(installed);
+        EXPECT_EQ(run(0), 0);
+        const FolderContents after = contents("");
+        EXPECT_NE(before, after);
+        for (int change = 1;; ++change) {
+            SCOPED_TRACE(strf("killed at change %d", change));
+            restore(installed);
+            const int status = run(change);
+            if (!WIFSIGNALED(status)) {
+                EXPECT_EQ(status, 0);
+                return change - 1;
+            }
+            mountDrives("D:cd=" + rig::mediumFolder().string());
+            const FolderContents now = contents("");
+            for (const std::string& commit : commits) {
+                const auto part = [&](const FolderContents& all) { return partOf(all, {commit}); };
+                if (!isOldOrNew(part(before), part(after), part(now))) return change;
+            }
+            const auto rest = [&](const FolderContents& all) { return partOf(all, commits, true); };
+            if (!isOldOrNew(rest(before), rest(after), rest(now))) return change;
+        }
+    }
 };
 
 TEST_F(KilledSave, InTheBuilder) {
@@ -91,6 +172,20 @@ TEST_F(KilledSave, InTheBuilder) {
     watch("SCENARIO", [&] { useMenu(Command::SaveAs, "copy"); });
     watch("ARMY", [&] { useMenu(Command::CreateArmySet, "mine"); });
     watch("CITY", [&] { useMenu(Command::CreateCitySet, "mine"); });
+}
+
+TEST_F(KilledSave, TheNextStartFindsTheOldFilesOrTheNew) {
+    const auto createIsles = [&] {
+        start(builder::run);
+        useMenu(Command::Create, "isles");
+        useMenu(Command::ImportMap, "example");
+    };
+    EXPECT_GT(killEachChange(createIsles, [&] { useMenu(Command::Save, ""); }), 10);
+    // The set is one commit, and the catalogue that lists it another.
+    EXPECT_GT(killEachChange([&] { start(builder::run); },
+                             [&] { useMenu(Command::CreateArmySet, "mine"); },
+                             {"ARMY/", "DATA/ARMYSET."}),
+              10);
 }
 
 TEST_F(KilledSave, InTheTerrainEditor) {
