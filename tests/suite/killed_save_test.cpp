@@ -39,6 +39,7 @@ WATCH(int, unlink, (const char* path), (path), true)
 namespace {
 
 using builder::Command;
+using installer::ItemKind;
 using rig::FolderContents;
 
 class KilledSave : public rig::DialogRig {
@@ -143,17 +144,22 @@ protected:
         restore(installed);
         EXPECT_EQ(run(0), 0);
         const FolderContents after = contents("");
-        EXPECT_NE(before, after);
+        EXPECT_TRUE(before != after) << "the save changes nothing";
         for (int change = 1;; ++change) {
             SCOPED_TRACE(strf("killed at change %d", change));
             restore(installed);
             const int status = run(change);
             if (!WIFSIGNALED(status)) {
                 EXPECT_EQ(status, 0);
+                restore(installed);
                 return change - 1;
             }
             mountDrives("D:cd=" + rig::mediumFolder().string());
-            const FolderContents now = contents("");
+            FolderContents now = contents("");
+            // Scratch files are no part of a commit, and the next user of the name replaces them.
+            std::erase_if(now, [](const auto& file) {
+                return file.first.ends_with(".TMP") && file.first.find('/') == std::string::npos;
+            });
             for (const std::string& commit : commits) {
                 const auto part = [&](const FolderContents& all) { return partOf(all, {commit}); };
                 if (!isOldOrNew(part(before), part(after), part(now))) return change;
@@ -174,16 +180,33 @@ TEST_F(KilledSave, InTheBuilder) {
     watch("CITY", [&] { useMenu(Command::CreateCitySet, "mine"); });
 }
 
-TEST_F(KilledSave, TheNextStartFindsTheOldFilesOrTheNew) {
+// After a kill at any moment, the next start finds the old files or the new ones.
+TEST_F(KilledSave, AScenarioSaveLeavesOneWholeVersion) {
     const auto createIsles = [&] {
         start(builder::run);
         useMenu(Command::Create, "isles");
         useMenu(Command::ImportMap, "example");
     };
     EXPECT_GT(killEachChange(createIsles, [&] { useMenu(Command::Save, ""); }), 10);
-    // The set is one commit, and the catalogue that lists it another.
+}
+
+// The set is one commit, and the catalogue that lists it another.
+TEST_F(KilledSave, ANewSetAndItsCatalogueAreEachWhole) {
     EXPECT_GT(killEachChange([&] { start(builder::run); },
                              [&] { useMenu(Command::CreateArmySet, "mine"); },
+                             {"ARMY/", "DATA/ARMYSET."}),
+              10);
+}
+
+TEST_F(KilledSave, AnUnpackedSetIsWhole) {
+    const auto packValdren = [&] {
+        xInitZip();
+        const installer::OBJREC armies = installer::listItems(ItemKind::Army, "C:\\").front();
+        ASSERT_FALSE(installer::packSet(ItemKind::Army, armies, "C:\\", true).failed());
+        removePath("ARMY\\VALDREN");
+    };
+    EXPECT_GT(killEachChange(packValdren,
+                             [] { installer::unpackSet(ItemKind::Army, "VALDREN.ARZ", "C:\\"); },
                              {"ARMY/", "DATA/ARMYSET."}),
               10);
 }
