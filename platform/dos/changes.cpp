@@ -21,6 +21,7 @@ struct Change {
     std::string path;       // as the program spelled it
     std::string temporary;  // the new content
     std::string backup;     // what stood there, once the change has been made
+    std::string spare;      // the name that `backup` will have, when the commit begins
 };
 
 struct Held {
@@ -84,7 +85,8 @@ bool make(Change& change) {
     const Node old = nodeAt(change.host);
     if (old != Node::Missing) {
         if ((old == Node::Folder) != (change.kind == Change::Kind::RemoveFolder)) return false;
-        const std::string backup = temporaryBeside(change.host);
+        const std::string backup =
+            change.spare.empty() ? temporaryBeside(change.host) : change.spare;
         // With a second link the file is not missing for even a moment.
         const bool linked = putting && link(change.host.c_str(), backup.c_str()) == 0;
         if (!linked && !moveFile(change.host, backup)) return false;
@@ -113,19 +115,17 @@ void dropBackup(const Change& change) {
     }
 }
 
-// What undoing the changes made so far does, as the journal keeps it.
-std::vector<journal::Step> undoPlan() {
+// What the commit will do, as the journal keeps it.
+std::vector<journal::Step> plan() {
     using Kind = journal::Step::Kind;
     std::vector<journal::Step> steps;
-    for (const Change& change : l_held->changes | std::views::reverse) {
-        if (!change.backup.empty()) {
-            steps.push_back({Kind::Restore, change.backup, change.host});
-        } else if (change.kind == Change::Kind::Put && change.temporary.empty()) {
-            steps.push_back({Kind::Unput, change.host});
-        }
+    for (std::size_t i = 0; i < l_held->madeFolders.size(); ++i) {
+        steps.push_back({Kind::Unhide, l_held->hiddenNames[i], l_held->madeFolders[i], ""});
     }
-    for (const std::string& folder : l_held->madeFolders | std::views::reverse) {
-        steps.push_back({Kind::Unmake, folder});
+    constexpr Kind kKinds[] = {Kind::Put, Kind::Delete, Kind::RemoveFolder};
+    for (const Change& change : l_held->changes) {
+        steps.push_back(
+            {kKinds[static_cast<int>(change.kind)], change.temporary, change.host, change.spare});
     }
     return steps;
 }
@@ -144,7 +144,7 @@ std::vector<std::string> changedFolders() {
 
 void rollBack() {
     // Should this journal fail, the one of the commit still stands, which is the lesser harm.
-    if (l_held->planned) static_cast<void>(journal::write(undoPlan(), changedFolders()));
+    if (l_held->planned) static_cast<void>(journal::write(plan(), changedFolders(), true));
     std::ranges::for_each(l_held->changes | std::views::reverse, undo);
     std::ranges::for_each(l_held->madeFolders | std::views::reverse, sweepAway);
 }
@@ -166,28 +166,13 @@ bool fillUnseen(const std::string& folder, const std::string& unseen) {
     return moveFile(unseen, folder);
 }
 
-// What the commit will do, as the journal keeps it.
-std::vector<journal::Step> plan() {
-    using Kind = journal::Step::Kind;
-    std::vector<journal::Step> steps;
-    for (std::size_t i = 0; i < l_held->madeFolders.size(); ++i) {
-        steps.push_back({Kind::Unhide, l_held->madeFolders[i], l_held->hiddenNames[i]});
-    }
-    for (const Change& change : l_held->changes) {
-        if (change.kind == Change::Kind::Put)
-            steps.push_back({Kind::Put, change.temporary, change.host});
-        if (change.kind == Change::Kind::Delete) steps.push_back({Kind::Delete, change.host});
-        if (change.kind == Change::Kind::RemoveFolder) {
-            steps.push_back({Kind::RemoveFolder, change.host});
-        }
-    }
-    return steps;
-}
-
 // The journal comes first; a kill from then on leaves a commit that the next start finishes.
 void makeHeldChanges() {
     for (const std::string& folder : l_held->madeFolders) {
         l_held->hiddenNames.push_back(temporaryBeside(folder));
+    }
+    for (Change& change : l_held->changes) {
+        if (nodeAt(change.host) != Node::Missing) change.spare = temporaryBeside(change.host);
     }
     if (!journal::write(plan(), changedFolders())) {
         return noteFailure(l_held->changes.empty() ? "" : l_held->changes.front().path);

@@ -145,51 +145,52 @@ void rewriteMarker() {
 
 // --- Steps ---
 
-bool hasTwoPaths(Step::Kind kind) {
-    return kind == Step::Kind::Unhide || kind == Step::Kind::Put || kind == Step::Kind::Restore;
-}
+constexpr std::string_view kCommitting = "commit";
+constexpr std::string_view kUndoing = "undo";
 
-std::string journalRecords(const std::vector<Step>& plan) {
+struct Plan {
+    bool undoing = false;
+    std::vector<Step> steps;
+};
+
+std::string journalRecords(const std::vector<Step>& steps, bool undoing) {
     std::string records = field(kJournalStart[0], kJournalStart.substr(1));
-    for (const Step& step : plan) {
-        records += field(static_cast<char>(step.kind), step.a);
-        if (hasTwoPaths(step.kind)) records += step.b + '\0';
+    records.append(undoing ? kUndoing : kCommitting).append(1, '\0');
+    for (const Step& step : steps) {
+        records += field(static_cast<char>(step.kind), step.from);
+        records.append(step.to).append(1, '\0').append(step.backup).append(1, '\0');
     }
     return records + field(kJournalEnd[0], "");
 }
 
 // Nothing unless the journal is whole.
-std::optional<std::vector<Step>> planIn(const std::string& path) {
+std::optional<Plan> planIn(const std::string& path) {
     const std::optional<std::string> content = readFile(path);
-    if (!content) return std::nullopt;
+    if (!content || !content->ends_with('\0')) return std::nullopt;
     const Names fields = fieldsOf(*content);
-    if (fields.size() < 2 || fields.front() != kJournalStart || fields.back() != kJournalEnd ||
-        !content->ends_with('\0')) {
+    constexpr std::size_t kFramingFields = 3;
+    constexpr std::size_t kStepFields = 3;
+    if (fields.size() < kFramingFields || fields[0] != kJournalStart ||
+        (fields[1] != kCommitting && fields[1] != kUndoing) || fields.back() != kJournalEnd ||
+        (fields.size() - kFramingFields) % kStepFields != 0) {
         return std::nullopt;
     }
-    std::vector<Step> plan;
-    for (std::size_t i = 1; i + 1 < fields.size(); ++i) {
-        if (fields[i].empty()) return std::nullopt;
-        const auto kind = static_cast<Step::Kind>(fields[i][0]);
-        constexpr std::string_view kKinds = "UPDRBNM";
-        if (kKinds.find(fields[i][0]) == kKinds.npos) return std::nullopt;
-        Step step{kind, fields[i].substr(1), ""};
-        if (hasTwoPaths(kind)) {
-            if (++i + 1 >= fields.size()) return std::nullopt;
-            step.b = fields[i];
-        }
-        plan.push_back(std::move(step));
+    Plan plan{fields[1] == kUndoing, {}};
+    for (std::size_t i = 2; i + 1 < fields.size(); i += kStepFields) {
+        constexpr std::string_view kKinds = "UPDR";
+        if (fields[i].empty() || kKinds.find(fields[i][0]) == kKinds.npos) return std::nullopt;
+        plan.steps.push_back({static_cast<Step::Kind>(fields[i][0]), fields[i].substr(1),
+                              fields[i + 1], fields[i + 2]});
     }
     return plan;
 }
 
 // The folders whose names a plan changes.
-Names foldersOf(const std::vector<Step>& plan) {
+Names foldersOf(const Plan& plan) {
     std::set<std::string> folders;
-    for (const Step& step : plan) {
-        folders.insert(parentOf(step.a));
-        if (step.kind == Step::Kind::Unhide) folders.insert(step.a);
-        if (hasTwoPaths(step.kind)) folders.insert(parentOf(step.b));
+    for (const Step& step : plan.steps) {
+        folders.insert(parentOf(step.to));
+        if (step.kind == Step::Kind::Unhide) folders.insert(step.to);
     }
     return {folders.begin(), folders.end()};
 }
@@ -198,42 +199,93 @@ bool moved(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
+bool isThere(const std::string& host) {
+    struct stat status {};
+    return !host.empty() && lstat(host.c_str(), &status) == 0;
+}
+
+bool isPutting(const Step& step) { return step.kind == Step::Kind::Put; }
+bool isHiding(const Step& step) { return step.kind == Step::Kind::Unhide; }
+
 // The files that a folder got while it was hidden under another name.
-void unhide(const Step& step, const std::vector<Step>& plan) {
+void unhide(const Step& step, const Plan& plan) {
     const auto hidden = [&](const std::string& host) {
-        return step.b + host.substr(step.a.size());
+        return step.from + host.substr(step.to.size());
     };
-    for (const Step& put : plan) {
-        if (put.kind != Step::Kind::Put || parentOf(put.b) != step.a) continue;
-        if (nodeAt(hidden(put.a)) == Node::File && nodeAt(hidden(put.b)) == Node::Missing) {
-            moved(hidden(put.a), hidden(put.b));
+    for (const Step& put : plan.steps | std::views::filter(isPutting)) {
+        if (parentOf(put.to) == step.to && nodeAt(hidden(put.from)) == Node::File &&
+            nodeAt(hidden(put.to)) == Node::Missing) {
+            moved(hidden(put.from), hidden(put.to));
         }
     }
 }
 
-// Each step is taken only where it has not been taken yet. False when one could not be.
-bool take(const Step& step, const std::vector<Step>& plan) {
-    const Node at = nodeAt(step.a);
+// What stands at the place goes to its backup, unless it has gone already.
+bool setAside(const Step& step, Node expected) {
+    const Node old = nodeAt(step.to);
+    if (old == Node::Missing || step.backup.empty() || isThere(step.backup)) return true;
+    if (old != expected) return false;
+    const bool linked = isPutting(step) && link(step.to.c_str(), step.backup.c_str()) == 0;
+    return linked || moved(step.to, step.backup);
+}
+
+// Each step is taken as the commit takes it, where it has not been taken yet.
+bool takeForward(const Step& step, const Plan& plan) {
     switch (step.kind) {
         case Step::Kind::Unhide:
-            if (nodeAt(step.b) != Node::Folder || at != Node::Missing) return true;
+            if (nodeAt(step.from) != Node::Folder || nodeAt(step.to) != Node::Missing) return true;
             unhide(step, plan);
-            return moved(step.b, step.a);
-        case Step::Kind::Put: return at != Node::File || moved(step.a, step.b);
-        case Step::Kind::Delete:
-        case Step::Kind::Unput: return at != Node::File || unlink(step.a.c_str()) == 0;
-        case Step::Kind::RemoveFolder:
-        case Step::Kind::Unmake:
-            // One that keeps more than temporary names stays, as it does in the commit.
-            if (at == Node::Folder) sweepAway(step.a);
-            return true;
-        case Step::Kind::Restore:
-            if (at == Node::Missing) return true;
-            // Renaming one link of a file over another leaves both.
-            return moved(step.a, step.b) && (nodeAt(step.a) == Node::Missing ||
-                                             unlink(step.a.c_str()) == 0 || sweepAway(step.a));
+            return moved(step.from, step.to);
+        case Step::Kind::Put:
+            return nodeAt(step.from) != Node::File ||
+                   (setAside(step, Node::File) && moved(step.from, step.to));
+        case Step::Kind::Delete: return setAside(step, Node::File);
+        case Step::Kind::RemoveFolder: return setAside(step, Node::Folder);
     }
     return false;
+}
+
+void dropBackup(const Step& step) {
+    if (!isThere(step.backup) || unlink(step.backup.c_str()) == 0) return;
+    if (step.kind == Step::Kind::RemoveFolder && !sweepAway(step.backup)) {
+        moved(step.backup, step.to);
+    }
+}
+
+bool goForward(const Plan& plan) {
+    const auto taken = [&](const Step& step) { return takeForward(step, plan); };
+    if (!std::ranges::all_of(plan.steps, taken)) return false;
+    std::ranges::for_each(plan.steps, dropBackup);
+    return true;
+}
+
+// A backup is named only where something stood when the commit began.
+bool takeBack(const Step& step) {
+    if (isThere(step.backup)) {
+        // Renaming one link of a file over another leaves both.
+        return moved(step.backup, step.to) &&
+               (!isThere(step.backup) || unlink(step.backup.c_str()) == 0);
+    }
+    if (!isPutting(step) || !step.backup.empty() || nodeAt(step.from) != Node::Missing) {
+        return true;
+    }
+    return nodeAt(step.to) != Node::File || unlink(step.to.c_str()) == 0;
+}
+
+bool goBack(const Plan& plan) {
+    bool whole = true;
+    for (const Step& step : plan.steps | std::views::filter(isHiding)) {
+        if (nodeAt(step.from) == Node::Folder && nodeAt(step.to) == Node::Missing) {
+            whole = moved(step.from, step.to) && whole;
+        }
+    }
+    for (const Step& step : plan.steps | std::views::reverse) {
+        if (!isHiding(step)) whole = takeBack(step) && whole;
+    }
+    for (const Step& step : plan.steps | std::views::reverse | std::views::filter(isHiding)) {
+        if (nodeAt(step.to) == Node::Folder) sweepAway(step.to);
+    }
+    return whole;
 }
 
 void removeTemporariesOf(int owner, const std::string& folder) {
@@ -260,13 +312,10 @@ void settle(const std::string& root, int owner, int marker) {
     }
 
     const std::string journal = journalPath(root, owner);
-    const std::optional<std::vector<Step>> plan = planIn(journal);
-    if (plan) {
-        bool whole = true;
-        for (const Step& step : *plan) whole = take(step, *plan) && whole;
-        if (!whole) return;
-        std::ranges::copy(foldersOf(*plan), std::back_inserter(temporaryFolders));
-    }
+    const std::optional<Plan> plan = planIn(journal);
+    // A commit that cannot be finished is undone.
+    if (plan && !(plan->undoing ? goBack(*plan) : goForward(*plan) || goBack(*plan))) return;
+    if (plan) std::ranges::copy(foldersOf(*plan), std::back_inserter(temporaryFolders));
     for (const std::string& folder : temporaryFolders) removeTemporariesOf(owner, folder);
     if (!plan) std::ranges::for_each(madeFolders | std::views::reverse, sweepAway);
     if (plan) std::ranges::for_each(foldersOf(*plan), syncFolder);
@@ -362,7 +411,7 @@ void noteMadeFolder(const std::string& folder) {
     appendToMarker(field(kMadeFolder, folder));
 }
 
-bool write(const std::vector<Step>& plan, const std::vector<std::string>& folders) {
+bool write(const std::vector<Step>& plan, const std::vector<std::string>& folders, bool undoing) {
     forgetInherited();
     // Without a marker the journal could be taken for a dead program's.
     if (l_marker.descriptor < 0) return true;
@@ -373,7 +422,8 @@ bool write(const std::vector<Step>& plan, const std::vector<std::string>& folder
     const int descriptor =
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kFileMode);
     if (descriptor < 0) return false;
-    const bool written = writeAll(descriptor, journalRecords(plan), 0) && fsync(descriptor) == 0;
+    const bool written =
+        writeAll(descriptor, journalRecords(plan, undoing), 0) && fsync(descriptor) == 0;
     if (::close(descriptor) != 0 || !written || !moved(temporary, path)) {
         unlink(temporary.c_str());
         return false;

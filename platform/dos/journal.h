@@ -12,20 +12,19 @@
 
 namespace dos::journal {
 
-// A step that can be taken again: each one does nothing when it has been done already.
+// One change of a commit, with host paths. `to` is the place that it changes, and `backup` the name
+// that what stood there takes until the commit is done.
 struct Step {
     enum class Kind : char {
-        Unhide = 'U',        // the folder `a` was filled under the temporary name `b`
-        Put = 'P',           // the new file `a` takes the place `b`
-        Delete = 'D',        // the file `a` goes
-        RemoveFolder = 'R',  // the folder `a` goes, with the temporary names in it
-        Restore = 'B',       // `a` holds what stood at `b` before
-        Unput = 'N',         // the file `a` was new and goes
-        Unmake = 'M',        // the folder `a` goes, if nothing but temporary names is left in it
+        Unhide = 'U',        // the new folder `to` is filled under the temporary name `from`
+        Put = 'P',           // the new file `from` takes the place
+        Delete = 'D',        // the file goes
+        RemoveFolder = 'R',  // the folder goes, with the temporary names in it
     };
     Kind kind;
-    std::string a;
-    std::string b;
+    std::string from;
+    std::string to;
+    std::string backup;
 };
 
 // Counted: the marker exists from the first hold to the last release.
@@ -35,9 +34,11 @@ void releaseTemporaries();
 void noteTemporaryFolder(const std::string& folder);
 void noteMadeFolder(const std::string& folder);
 
-// Makes the plan durable before any of it is done, with the folders that it changes, in place of
-// one written before. False when the game folder could take a journal but this one failed.
-bool write(const std::vector<Step>& plan, const std::vector<std::string>& folders);
+// Makes the plan durable before any of it is done, with the folders that it changes. Written again
+// with `undoing`, it says that the commit is being undone. False when the journal could not be
+// written; a game folder that takes no marker takes no journal either, and that is no failure.
+bool write(const std::vector<Step>& plan, const std::vector<std::string>& folders,
+           bool undoing = false);
 
 // At the end of a transaction: flushes the folders, and then forgets the plan and the made folders.
 void endTransaction();

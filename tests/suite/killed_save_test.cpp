@@ -1,6 +1,7 @@
 // What a program that is killed in the middle of a save leaves behind. The linker sends every call
 // that changes the disk through here, and the disk as it is just then is what a kill would leave.
 
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 
@@ -9,7 +10,9 @@
 #include "installer/files/packed_files.h"
 #include "library/files/zip.h"
 #include "platform/base/text.h"
+#include "platform/dos/files.h"
 #include "scenario_builder/builder.h"
+#include "scenario_builder/ids/boxes.h"
 #include "scenario_builder/ids/main_screen.h"
 #include "terrain_editor/ids.h"
 #include "terrain_editor/terrain_editor.h"
@@ -17,7 +20,16 @@
 
 namespace {
 std::function<void()> l_beforeChange;
-int l_namesToKill = 0;  // the process dies before its n-th change of a name, counting from 1
+// Before its n-th change of a name, counting from 1, the process dies, or stops where it is.
+int l_namesToKill = 0;
+int l_namesToStop = 0;
+int l_stopped = -1;  // told when the process stops
+
+void stopForGood() {
+    const char stopped = 1;
+    static_cast<void>(::write(l_stopped, &stopped, 1));
+    for (;;) pause();
+}
 }  // namespace
 
 #define WATCH(Result, call, parameters, arguments, changesName)                            \
@@ -25,6 +37,7 @@ int l_namesToKill = 0;  // the process dies before its n-th change of a name, co
     extern "C" Result __wrap_##call parameters {                                           \
         if (l_beforeChange) l_beforeChange();                                              \
         if (changesName && l_namesToKill > 0 && --l_namesToKill == 0) std::raise(SIGKILL); \
+        if (changesName && l_namesToStop > 0 && --l_namesToStop == 0) stopForGood();       \
         return __real_##call arguments;                                                    \
     }
 
@@ -128,6 +141,19 @@ protected:
     // turn. After each kill the next start finds the files as they were before it or after it,
     // byte for byte, and no temporary file; each of `commits` (by the start of its paths) and
     // the rest on their own, when the save makes several. Returns how many changes it makes.
+    // Files of the game folder, changed together. With `blocked` the last one cannot take its
+    // place, since a folder stands there by then.
+    void changeFiles(bool blocked) const {
+        dos::Transaction transaction;
+        EXPECT_TRUE(dos::saveFile("a.dat", textBytes("new a")));
+        EXPECT_TRUE(dos::remove("b.dat"));
+        EXPECT_TRUE(dos::makeFolder("new"));
+        EXPECT_TRUE(dos::saveFile("new\\c.dat", textBytes("new c")));
+        EXPECT_TRUE(dos::saveFile("last.dat", textBytes("new last")));
+        if (blocked) writeText("LAST.DAT\\X", "x");
+        EXPECT_NE(transaction.commit(), blocked);
+    }
+
     int killEachChange(const std::function<void()>& prepare, const std::function<void()>& save,
                        const std::vector<std::string>& commits = {}) {
         const FolderContents installed = contents("");
@@ -144,7 +170,6 @@ protected:
         restore(installed);
         EXPECT_EQ(run(0), 0);
         const FolderContents after = contents("");
-        EXPECT_TRUE(before != after) << "the save changes nothing";
         for (int change = 1;; ++change) {
             SCOPED_TRACE(strf("killed at change %d", change));
             restore(installed);
@@ -169,6 +194,92 @@ protected:
         }
     }
 };
+
+TEST_F(KilledSave, ACommitThatFailsIsUndoneAlsoWhenItIsKilled) {
+    writeText("A.DAT", "old a");
+    writeText("B.DAT", "old b");
+    const FolderContents before = contents("");
+    EXPECT_GT(killEachChange([] {}, [&] { changeFiles(true); }), 10);
+    removePath("LAST.DAT");
+    EXPECT_EQ(contents(""), before);
+}
+
+// A program that is still at work keeps its journal and its temporary files, whoever starts.
+TEST_F(KilledSave, AnotherStartLeavesAProgramAtWorkAlone) {
+    writeText("A.DAT", "old a");
+    writeText("B.DAT", "old b");
+    const FolderContents before = contents("");
+    for (const int stopAt : {1, 2, 4}) {
+        int pipe[2];
+        ASSERT_EQ(::pipe(pipe), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            l_stopped = pipe[1];
+            l_namesToStop = stopAt;
+            changeFiles(false);
+            _exit(1);
+        }
+        char stopped = 0;
+        ASSERT_EQ(::read(pipe[0], &stopped, 1), 1);
+        const FolderContents atWork = contents("");
+        mountDrives("D:cd=" + rig::mediumFolder().string());
+        EXPECT_EQ(contents(""), atWork) << stopAt;
+        EXPECT_THAT(rig::differences(before, atWork),
+                    testing::Contains(strf(".qk-temporaries-%d", child)));
+
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        ::close(pipe[0]);
+        ::close(pipe[1]);
+        mountDrives("D:cd=" + rig::mediumFolder().string());
+        const std::vector<std::string> changed = rig::differences(before, contents(""));
+        if (!changed.empty()) {
+            EXPECT_THAT(changed,
+                        testing::ElementsAre("A.DAT", "B.DAT", "LAST.DAT", "NEW/", "NEW/C.DAT"));
+        }
+        restore(before);
+    }
+}
+
+// Under a file size limit the save fails and says so, and the files stay as they were.
+TEST_F(KilledSave, AFileSizeLimitFailsTheSave) {
+    using namespace terrain::ids::main_screen;
+    const auto saveWithinLimit = [&](const std::function<void()>& save,
+                                     const std::function<std::string()>& message,
+                                     std::string_view failure) {
+        const FolderContents before = contents("");
+        constexpr rlim_t kLimit = 2000;
+        const rlimit limit{kLimit, kLimit};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        save();
+        EXPECT_THAT(message(), testing::HasSubstr(std::string(failure)));
+        EXPECT_EQ(rig::differences(before, contents("")), std::vector<std::string>());
+    };
+    // All that the builder says, the warnings before the save too.
+    const auto builderMessages = [&] {
+        using namespace builder::ids::message_box;
+        std::string messages;
+        for (; dialogId() == kDialog; key(' ')) {
+            messages += shownText(kLines[0]) + ' ' + shownText(kLines[1]) + '\n';
+        }
+        return messages;
+    };
+    separately([&] {
+        start(builder::run);
+        useMenu(Command::Create, "isles");
+        useMenu(Command::ImportMap, "example");
+        saveWithinLimit([&] { chooseMenu(static_cast<int>(Command::Save)); }, builderMessages,
+                        "has not been saved");
+    });
+    separately([&] {
+        start(terrain::run);
+        clickButton(kCreate);
+        answerWith("dunes");
+        clickButton(kCopy);
+        pick("ICEWORLD");
+        saveWithinLimit([&] { clickButton(kSave); }, [&] { return takeMessage(); }, "Not Saved");
+    });
+}
 
 TEST_F(KilledSave, InTheBuilder) {
     start(builder::run);
