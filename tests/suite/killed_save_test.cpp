@@ -32,13 +32,13 @@ void stopForGood() {
 }
 }  // namespace
 
-#define WATCH(Result, call, parameters, arguments, changesName)                            \
-    extern "C" Result __real_##call parameters;                                            \
-    extern "C" Result __wrap_##call parameters {                                           \
-        if (l_beforeChange) l_beforeChange();                                              \
-        if (changesName && l_namesToKill > 0 && --l_namesToKill == 0) std::raise(SIGKILL); \
-        if (changesName && l_namesToStop > 0 && --l_namesToStop == 0) stopForGood();       \
-        return __real_##call arguments;                                                    \
+#define WATCH(Result, call, parameters, arguments, changesName)                              \
+    extern "C" Result __real_##call parameters;                                              \
+    extern "C" Result __wrap_##call parameters {                                             \
+        if (l_beforeChange) l_beforeChange();                                                \
+        if ((changesName) && l_namesToKill > 0 && --l_namesToKill == 0) std::raise(SIGKILL); \
+        if ((changesName) && l_namesToStop > 0 && --l_namesToStop == 0) stopForGood();       \
+        return __real_##call arguments;                                                      \
     }
 
 WATCH(int, link, (const char* from, const char* to), (from, to), true)
@@ -219,8 +219,9 @@ TEST_F(KilledSave, AnotherStartLeavesAProgramAtWorkAlone) {
             changeFiles(false);
             _exit(1);
         }
+        ::close(pipe[1]);
         char stopped = 0;
-        ASSERT_EQ(::read(pipe[0], &stopped, 1), 1);
+        ASSERT_EQ(::read(pipe[0], &stopped, 1), 1) << "the program did not stop";
         const FolderContents atWork = contents("");
         mountDrives("D:cd=" + rig::mediumFolder().string());
         EXPECT_EQ(contents(""), atWork) << stopAt;
@@ -230,7 +231,6 @@ TEST_F(KilledSave, AnotherStartLeavesAProgramAtWorkAlone) {
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         ::close(pipe[0]);
-        ::close(pipe[1]);
         mountDrives("D:cd=" + rig::mediumFolder().string());
         const std::vector<std::string> changed = rig::differences(before, contents(""));
         if (!changed.empty()) {
