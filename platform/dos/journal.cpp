@@ -207,7 +207,8 @@ bool isThere(const std::string& host) {
 bool isPutting(const Step& step) { return step.kind == Step::Kind::Put; }
 bool isHiding(const Step& step) { return step.kind == Step::Kind::Unhide; }
 
-// The files that a folder got while it was hidden under another name.
+// The files that a folder got while it was hidden under another name. The commit hides one folder
+// at a time, so this is needed once at the most.
 void unhide(const Step& step, const Plan& plan) {
     const auto hidden = [&](const std::string& host) {
         return step.from + host.substr(step.to.size());
@@ -342,8 +343,8 @@ std::optional<int> ownerIn(std::string_view name) {
 }
 
 bool isSameFile(int descriptor, const std::string& path) {
-    struct stat opened {
-    }, named{};
+    struct stat opened {};
+    struct stat named {};
     return fstat(descriptor, &opened) == 0 && stat(path.c_str(), &named) == 0 &&
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
@@ -429,7 +430,11 @@ bool write(const std::vector<Step>& plan, const std::vector<std::string>& folder
         return false;
     }
     l_written = Written{path, folders};
-    return syncFolder(l_marker.root);
+    // A journal that may not last would let a kill finish what the program reports as failed.
+    if (syncFolder(l_marker.root) || undoing) return true;
+    unlink(path.c_str());
+    l_written.reset();
+    return false;
 }
 
 void endTransaction() {
