@@ -137,10 +137,6 @@ protected:
         }
     }
 
-    // The save, in a process of its own after `prepare`, is killed at each change of a name in
-    // turn. After each kill the next start finds the files as they were before it or after it,
-    // byte for byte, and no temporary file; each of `commits` (by the start of its paths) and
-    // the rest on their own, when the save makes several. Returns how many changes it makes.
     // Files of the game folder, changed together. With `blocked` the last one cannot take its
     // place, since a folder stands there by then.
     void changeFiles(bool blocked) const {
@@ -154,23 +150,34 @@ protected:
         EXPECT_NE(transaction.commit(), blocked);
     }
 
+    // The save, in a process of its own after `prepare`, is killed at each change of a name in
+    // turn. After each kill the next start finds the files as they were before it or after it,
+    // byte for byte, and no temporary file; each of `commits` (by the start of its paths) and
+    // the rest on their own, when the save makes several. A long save is killed at every
+    // `stride`-th change only. Returns how many changes it makes, to within the stride.
     int killEachChange(const std::function<void()>& prepare, const std::function<void()>& save,
-                       const std::vector<std::string>& commits = {}) {
+                       const std::vector<std::string>& commits = {}, int stride = 1) {
         const FolderContents installed = contents("");
+        // Taken just before and just after the save, since a program may write more as it ends.
+        const auto snapshot = [&](std::string_view name) {
+            std::filesystem::remove_all(otherFolder(name));
+            std::filesystem::copy(gameFolder(), otherFolder(name),
+                                  std::filesystem::copy_options::recursive);
+        };
         const auto run = [&](int killAt) {
             return statusApart([&] {
                 prepare();
+                if (killAt == 0) snapshot("before");
                 l_namesToKill = killAt;
                 save();
                 l_namesToKill = 0;
+                if (killAt == 0) snapshot("after");
             });
         };
-        separately(prepare);
-        const FolderContents before = contents("");
-        restore(installed);
         EXPECT_EQ(run(0), 0);
-        const FolderContents after = contents("");
-        for (int change = 1;; ++change) {
+        const FolderContents before = rig::contentsOf(otherFolder("before"));
+        const FolderContents after = rig::contentsOf(otherFolder("after"));
+        for (int change = 1;; change += stride) {
             SCOPED_TRACE(strf("killed at change %d", change));
             restore(installed);
             const int status = run(change);
@@ -306,6 +313,20 @@ TEST_F(KilledSave, ANewSetAndItsCatalogueAreEachWhole) {
     EXPECT_GT(killEachChange([&] { start(builder::run); },
                              [&] { useMenu(Command::CreateArmySet, "mine"); },
                              {"ARMY/", "DATA/ARMYSET."}),
+              10);
+}
+
+TEST_F(KilledSave, ATerrainSetSaveLeavesOneWholeVersion) {
+    using namespace terrain::ids::main_screen;
+    const auto copyIceWorld = [&] {
+        start(terrain::run);
+        clickButton(kCreate);
+        answerWith("dunes");
+        clickButton(kCopy);
+        pick("ICEWORLD");
+    };
+    EXPECT_GT(killEachChange(
+                  copyIceWorld, [&] { clickButton(kSave); }, {}, 5),
               10);
 }
 
