@@ -83,8 +83,10 @@ std::vector<Entry> merged(const std::vector<Entry>& onCD, const std::vector<Entr
     return all;
 }
 
+// The two lists of a catalogue are replaced together.
 template <class Entry>
 void writeLists(std::string_view catalogue, const std::vector<Entry>& local, bool mergedWithoutCD) {
+    xFileTransaction transaction;
     const std::string localPath = listPath(catalogue, Listing::Local);
     writeList(localPath, local);
     std::vector<Entry> all;
@@ -94,6 +96,7 @@ void writeLists(std::string_view catalogue, const std::vector<Entry>& local, boo
         all = local;
     }
     writeList(listPath(catalogue, Listing::Merged), all);
+    static_cast<void>(transaction.commit());
 }
 
 std::optional<SET_INFO> readSet(SetKind kind, std::string_view folder) {

@@ -9,11 +9,10 @@
 
 #include "platform/base/text.h"
 #include "platform/dos/files.h"
+#include "platform/dos/journal.h"
 
 namespace dos {
 namespace {
-
-constexpr std::string_view kTemporaryPrefix = ".qk-part-";
 
 struct Change {
     enum class Kind { Put, Delete, RemoveFolder };
@@ -23,6 +22,7 @@ struct Change {
     std::string path;       // as the program spelled it
     std::string temporary;  // the new content
     std::string backup;     // what stood there, once the change has been made
+    std::string spare;      // the name that `backup` will have, when the commit begins
 };
 
 struct Held {
@@ -31,6 +31,8 @@ struct Held {
     std::vector<std::string> madeFolders;
     bool doomed = false;
     std::string failedPath;
+    std::vector<std::string> hiddenNames;  // one for each made folder, once the commit has begun
+    bool planned = false;                  // the journal holds the commit
 };
 
 std::optional<Held> l_held;
@@ -83,22 +85,14 @@ bool willBeEmpty(const std::string& folder) {
            !(l_held && std::ranges::any_of(l_held->changes, isComing));
 }
 
-// Removes a folder that holds nothing but temporary names, such as a killed program leaves.
-bool sweepAway(const std::string& folder) {
-    for (const std::string& name : namesIn(folder)) {
-        const std::string host = joined(folder, name);
-        if (isTemporary(name) && unlink(host.c_str()) != 0) sweepAway(host);
-    }
-    return rmdir(folder.c_str()) == 0;
-}
-
 // Whatever a change displaces is kept under a temporary name until all of them have been made.
 bool make(Change& change) {
     const bool putting = change.kind == Change::Kind::Put;
     const Node old = nodeAt(change.host);
     if (old != Node::Missing) {
         if ((old == Node::Folder) != (change.kind == Change::Kind::RemoveFolder)) return false;
-        const std::string backup = temporaryBeside(change.host);
+        const std::string backup =
+            change.spare.empty() ? temporaryBeside(change.host) : change.spare;
         // With a second link the file is not missing for even a moment.
         const bool linked = putting && link(change.host.c_str(), backup.c_str()) == 0;
         if (!linked && !moveFile(change.host, backup)) return false;
@@ -127,15 +121,43 @@ void dropBackup(const Change& change) {
     }
 }
 
+// What the commit will do, as the journal keeps it.
+std::vector<journal::Step> plan() {
+    using Kind = journal::Step::Kind;
+    std::vector<journal::Step> steps;
+    for (std::size_t i = 0; i < l_held->madeFolders.size(); ++i) {
+        steps.push_back({Kind::Unhide, l_held->hiddenNames[i], l_held->madeFolders[i], ""});
+    }
+    constexpr Kind kKinds[] = {Kind::Put, Kind::Delete, Kind::RemoveFolder};
+    for (const Change& change : l_held->changes) {
+        steps.push_back(
+            {kKinds[static_cast<int>(change.kind)], change.temporary, change.host, change.spare});
+    }
+    return steps;
+}
+
+// The folders whose names a commit changes.
+std::vector<std::string> changedFolders() {
+    std::vector<std::string> folders;
+    for (const Change& change : l_held->changes) folders.push_back(parentOf(change.host));
+    for (const std::string& folder : l_held->madeFolders) {
+        folders.insert(folders.end(), {folder, parentOf(folder)});
+    }
+    std::ranges::sort(folders);
+    folders.erase(std::ranges::unique(folders).begin(), folders.end());
+    return folders;
+}
+
 void rollBack() {
+    // Should this journal fail, the one of the commit still stands, which is the lesser harm.
+    if (l_held->planned) static_cast<void>(journal::write(plan(), changedFolders(), true));
     std::ranges::for_each(l_held->changes | std::views::reverse, undo);
     std::ranges::for_each(l_held->madeFolders | std::views::reverse, sweepAway);
 }
 
 // A new folder is filled under a temporary name, so that it shows all its files or none even when
 // the program is killed. What cannot be done this way is left for `make`.
-bool fillUnseen(const std::string& folder) {
-    const std::string unseen = temporaryBeside(folder);
+bool fillUnseen(const std::string& folder, const std::string& unseen) {
     if (!moveFile(folder, unseen)) return true;
     const auto inUnseen = [&](const std::string& host) {
         return unseen + host.substr(folder.size());
@@ -150,8 +172,21 @@ bool fillUnseen(const std::string& folder) {
     return moveFile(unseen, folder);
 }
 
+// The journal comes first; a kill from then on leaves a commit that the next start finishes.
 void makeHeldChanges() {
-    if (!std::ranges::all_of(l_held->madeFolders, fillUnseen)) return noteFailure("");
+    for (const std::string& folder : l_held->madeFolders) {
+        l_held->hiddenNames.push_back(temporaryBeside(folder));
+    }
+    for (Change& change : l_held->changes) {
+        if (nodeAt(change.host) != Node::Missing) change.spare = temporaryBeside(change.host);
+    }
+    if (!journal::write(plan(), changedFolders())) {
+        return noteFailure(l_held->changes.empty() ? "" : l_held->changes.front().path);
+    }
+    l_held->planned = true;
+    for (std::size_t i = 0; i < l_held->madeFolders.size(); ++i) {
+        if (!fillUnseen(l_held->madeFolders[i], l_held->hiddenNames[i])) return noteFailure("");
+    }
     for (Change& change : l_held->changes) {
         const bool made = change.kind == Change::Kind::Put && change.temporary.empty();
         if (!made && !make(change)) return noteFailure(change.path);
@@ -172,7 +207,16 @@ std::string temporaryBeside(const std::string& host) {
     do {
         temporary = joined(parentOf(host), strf("%s%d-%d", kTemporaryPrefix, getpid(), ++count));
     } while (lstat(temporary.c_str(), &status) == 0);
+    journal::noteTemporaryFolder(parentOf(host));
     return temporary;
+}
+
+bool sweepAway(const std::string& folder) {
+    for (const std::string& name : namesIn(folder)) {
+        const std::string host = joined(folder, name);
+        if (isTemporary(name) && unlink(host.c_str()) != 0) sweepAway(host);
+    }
+    return rmdir(folder.c_str()) == 0;
 }
 
 bool isScratch(std::string_view host) {
@@ -191,7 +235,13 @@ bool canBeReplaced(const std::string& host) {
 }
 
 bool putInPlace(const std::string& temporary, const std::string& host, std::string_view path) {
-    if (!l_held || isScratch(host)) return moveFile(temporary, host);
+    if (isScratch(host)) return moveFile(temporary, host);
+    if (!l_held) {
+        if (!moveFile(temporary, host)) return false;
+        // The new file is in place already, whatever the flush answers.
+        static_cast<void>(journal::syncFolder(parentOf(host)));
+        return true;
+    }
     hold({Change::Kind::Put, host, std::string(path), temporary});
     return true;
 }
@@ -219,7 +269,10 @@ bool makeFolder(std::string_view path) {
         return true;
     }
     if (mkdir(place->host.c_str(), S_IRWXU | S_IRWXG | S_IRWXO) != 0) return false;
-    if (l_held) l_held->madeFolders.push_back(place->host);
+    if (l_held) {
+        l_held->madeFolders.push_back(place->host);
+        journal::noteMadeFolder(place->host);
+    }
     return true;
 }
 
@@ -237,7 +290,9 @@ bool isFolder(std::string_view path) {
 }
 
 Transaction::Transaction() : outermost_(!l_held) {
-    if (outermost_) l_held.emplace();
+    if (!outermost_) return;
+    journal::holdTemporaries();
+    l_held.emplace();
 }
 
 Transaction::~Transaction() {
@@ -254,6 +309,8 @@ bool Transaction::commit() {
     failedPath_ = l_held->failedPath;
     if (outermost_) {
         if (!succeeded) rollBack();
+        journal::endTransaction();
+        journal::releaseTemporaries();
         l_held.reset();
     }
     return succeeded;

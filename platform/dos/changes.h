@@ -8,6 +8,8 @@
 
 namespace dos {
 
+inline constexpr std::string_view kTemporaryPrefix = ".qk-part-";
+
 // A new name in the same folder. It does not fit 8.3, so no search lists it.
 std::string temporaryBeside(const std::string& host);
 
@@ -24,5 +26,8 @@ bool putInPlace(const std::string& temporary, const std::string& host, std::stri
 
 // Dooms the transaction under way, if there is one.
 void noteFailure(std::string_view path);
+
+// Removes a folder that holds nothing but temporary names, such as a killed program leaves.
+bool sweepAway(const std::string& folder);
 
 }  // namespace dos

@@ -12,6 +12,7 @@
 #include "platform/base/text.h"
 #include "platform/dos/changes.h"
 #include "platform/dos/faults.h"
+#include "platform/dos/journal.h"
 #include "platform/host/host.h"
 
 namespace dos {
@@ -87,10 +88,14 @@ int openToRead(std::string_view path) {
 int create(std::string_view path) {
     const std::optional<Place> place = locateForChange(path);
     if (stepFails() || openFails(path) || !place || !canBeReplaced(place->host)) return kFailed;
+    journal::holdTemporaries();
     const std::string temporary = temporaryBeside(place->host);
     const int descriptor =
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
-    if (descriptor < 0) return kFailed;
+    if (descriptor < 0) {
+        journal::releaseTemporaries();
+        return kFailed;
+    }
     struct stat old {};
     if (stat(place->host.c_str(), &old) == 0) fchmod(descriptor, old.st_mode & ACCESSPERMS);
     return keep({.descriptor = descriptor,
@@ -132,10 +137,13 @@ bool finish(const OpenFile& file) {
     const bool whole =
         !stepFails() && !file.spoilt && (isScratch(file.host) || fsync(file.descriptor) == 0);
     const bool closed = ::close(file.descriptor) == 0;
-    if (whole && closed && putInPlace(file.temporary, file.host, file.path)) return true;
-    unlink(file.temporary.c_str());
-    noteFailure(file.path);
-    return false;
+    const bool placed = whole && closed && putInPlace(file.temporary, file.host, file.path);
+    if (!placed) {
+        unlink(file.temporary.c_str());
+        noteFailure(file.path);
+    }
+    journal::releaseTemporaries();
+    return placed;
 }
 
 }  // namespace
@@ -159,7 +167,9 @@ void discard(int handle) {
     const auto entry = l_files.extract(handle);
     if (!entry) return;
     ::close(entry.mapped().descriptor);
-    if (entry.mapped().isNew()) unlink(entry.mapped().temporary.c_str());
+    if (!entry.mapped().isNew()) return;
+    unlink(entry.mapped().temporary.c_str());
+    journal::releaseTemporaries();
 }
 
 int read(int handle, ByteSpan buffer) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "platform/base/text.h"
 #include "platform/dos/files.h"
 #include "platform/dos/interrupts.h"
+#include "platform/dos/journal.h"
 #include "platform/dos/machine.h"
 
 namespace dos {
@@ -180,6 +182,9 @@ std::optional<std::string> mount(std::string_view drives, std::string_view curre
         all.drives[kDriveC] = Drive{DriveKind::Fixed, all.currentHost};
     }
     l_mounts = std::move(all);
+    // A write past a file size limit fails as one to a full disk does, and is reported.
+    std::signal(SIGXFSZ, SIG_IGN);
+    journal::recover(l_mounts->currentHost);
     return std::nullopt;
 }
 

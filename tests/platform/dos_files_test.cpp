@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "platform/base/text.h"
 #include "platform/dos/faults.h"
 #include "platform/dos/files.h"
 #include "tests/support/folders.h"
@@ -240,7 +243,7 @@ TEST_F(DosFiles, TheOldFileStandsUntilASuccessfulClose) {
 
 TEST_F(DosFiles, WhatAKilledProgramLeftDoesNotKeepAFolder) {
     put("c/game/SET/A.DAT", "a");
-    dos::open("set\\b.dat", dos::kOpenCreate);
+    put("c/game/SET/.qk-part-1-1", "b");
     EXPECT_FALSE(dos::removeFolder("set"));
     EXPECT_TRUE(dos::remove("set\\a.dat"));
     EXPECT_TRUE(dos::removeFolder("set"));
@@ -294,6 +297,27 @@ TEST_F(DosFiles, OpenSeesHeldChangesAndAnAbandonedTransactionLeavesOnlyScratchFi
         EXPECT_TRUE(save("set\\notes.tmp", "part of the set"));
     }
     EXPECT_THAT(rig::differences(before, everything()), ElementsAre("c/game/ZIP.TMP"));
+}
+
+// The next start finishes a commit whose journal is whole, and ignores one that was cut short,
+// since nothing was renamed before it was complete. The temporary files of its program go either
+// way.
+TEST_F(DosFiles, AStartFinishesACommitThatAWholeJournalDescribes) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string part = strf(".qk-part-%d-1", gone);
+    const std::string journal = std::string("qk-journal\0commit\0P", 19) + host("c/game").string() +
+                                '/' + part + '\0' + host("c/game/A.DAT").string() + '\0' + '\0' +
+                                std::string("E\0", 2);
+    for (const std::size_t cut : {journal.size() - 1, journal.size() - 2, journal.size()}) {
+        put("c/game/A.DAT", "old");
+        put("c/game/" + part, "new");
+        put(strf("c/game/.qk-journal-%d", gone), journal.substr(0, cut));
+        EXPECT_EQ(dos::mount("C:fixed=..", host("c/game").string()), std::nullopt);
+        EXPECT_EQ(load("a.dat"), cut == journal.size() ? "new" : "old") << cut;
+        EXPECT_THAT(rig::differences({}, rig::contentsOf(host("c/game"))), ElementsAre("A.DAT"));
+    }
 }
 
 TEST_F(DosFiles, AnInnerTransactionJoinsTheOuterOne) {

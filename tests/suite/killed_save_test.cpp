@@ -1,11 +1,18 @@
 // What a program that is killed in the middle of a save leaves behind. The linker sends every call
 // that changes the disk through here, and the disk as it is just then is what a kill would leave.
 
+#include <sys/resource.h>
 #include <sys/types.h>
+#include <sys/wait.h>
+
+#include <csignal>
 
 #include "installer/files/packed_files.h"
 #include "library/files/zip.h"
+#include "platform/base/text.h"
+#include "platform/dos/files.h"
 #include "scenario_builder/builder.h"
+#include "scenario_builder/ids/boxes.h"
 #include "scenario_builder/ids/main_screen.h"
 #include "terrain_editor/ids.h"
 #include "terrain_editor/terrain_editor.h"
@@ -13,25 +20,39 @@
 
 namespace {
 std::function<void()> l_beforeChange;
-}
+// Before its n-th change of a name, counting from 1, the process dies, or stops where it is.
+int l_namesToKill = 0;
+int l_namesToStop = 0;
+int l_stopped = -1;  // told when the process stops
 
-#define WATCH(Result, call, parameters, arguments) \
-    extern "C" Result __real_##call parameters;    \
-    extern "C" Result __wrap_##call parameters {   \
-        if (l_beforeChange) l_beforeChange();      \
-        return __real_##call arguments;            \
+void stopForGood() {
+    const char stopped = 1;
+    static_cast<void>(::write(l_stopped, &stopped, 1));
+    for (;;) pause();
+}
+}  // namespace
+
+#define WATCH(Result, call, parameters, arguments, changesName)                              \
+    extern "C" Result __real_##call parameters;                                              \
+    extern "C" Result __wrap_##call parameters {                                             \
+        if (l_beforeChange) l_beforeChange();                                                \
+        if ((changesName) && l_namesToKill > 0 && --l_namesToKill == 0) std::raise(SIGKILL); \
+        if ((changesName) && l_namesToStop > 0 && --l_namesToStop == 0) stopForGood();       \
+        return __real_##call arguments;                                                      \
     }
 
-WATCH(int, link, (const char* from, const char* to), (from, to))
-WATCH(int, mkdir, (const char* path, mode_t mode), (path, mode))
-WATCH(ssize_t, pwrite, (int file, const void* data, size_t size, off_t at), (file, data, size, at))
-WATCH(int, rename, (const char* from, const char* to), (from, to))
-WATCH(int, rmdir, (const char* path), (path))
-WATCH(int, unlink, (const char* path), (path))
+WATCH(int, link, (const char* from, const char* to), (from, to), true)
+WATCH(int, mkdir, (const char* path, mode_t mode), (path, mode), true)
+WATCH(ssize_t, pwrite, (int file, const void* data, size_t size, off_t at), (file, data, size, at),
+      false)
+WATCH(int, rename, (const char* from, const char* to), (from, to), true)
+WATCH(int, rmdir, (const char* path), (path), true)
+WATCH(int, unlink, (const char* path), (path), true)
 
 namespace {
 
 using builder::Command;
+using installer::ItemKind;
 using rig::FolderContents;
 
 class KilledSave : public rig::DialogRig {
@@ -81,7 +102,191 @@ protected:
         type(answer);
         while (dialogId() != 0) key(kKeyEnter);
     }
+
+    static FolderContents partOf(const FolderContents& all, const std::vector<std::string>& starts,
+                                 bool outside = false) {
+        FolderContents part;
+        for (const auto& [path, bytes] : all) {
+            const auto inside = [&](const std::string& start) { return path.starts_with(start); };
+            if (std::ranges::any_of(starts, inside) != outside) part[path] = bytes;
+        }
+        return part;
+    }
+
+    static bool isOldOrNew(const FolderContents& before, const FolderContents& after,
+                           const FolderContents& now) {
+        if (now == before || now == after) return true;
+        ADD_FAILURE() << "neither the old files nor the new ones; not the old: "
+                      << testing::PrintToString(rig::differences(before, now))
+                      << "; not the new: " << testing::PrintToString(rig::differences(after, now));
+        return false;
+    }
+
+    void restore(const FolderContents& wanted) const {
+        const FolderContents now = contents("");
+        for (const std::string& path : rig::differences(now, wanted)) {
+            if (!wanted.contains(path)) removePath(path);
+        }
+        for (const std::string& path : rig::differences(now, wanted)) {
+            if (!wanted.contains(path)) continue;
+            if (path.ends_with('/')) {
+                std::filesystem::create_directories(hostPath(path));
+            } else {
+                writeFile(path, wanted.at(path));
+            }
+        }
+    }
+
+    // Files of the game folder, changed together. With `blocked` the last one cannot take its
+    // place, since a folder stands there by then.
+    void changeFiles(bool blocked) const {
+        dos::Transaction transaction;
+        EXPECT_TRUE(dos::saveFile("a.dat", textBytes("new a")));
+        EXPECT_TRUE(dos::remove("b.dat"));
+        EXPECT_TRUE(dos::makeFolder("new"));
+        EXPECT_TRUE(dos::saveFile("new\\c.dat", textBytes("new c")));
+        EXPECT_TRUE(dos::saveFile("last.dat", textBytes("new last")));
+        if (blocked) writeText("LAST.DAT\\X", "x");
+        EXPECT_NE(transaction.commit(), blocked);
+    }
+
+    // The save, in a process of its own after `prepare`, is killed at each change of a name in
+    // turn. After each kill the next start finds the files as they were before it or after it,
+    // byte for byte, and no temporary file; each of `commits` (by the start of its paths) and
+    // the rest on their own, when the save makes several. A long save is killed at every
+    // `stride`-th change only. Returns how many changes it makes, to within the stride.
+    int killEachChange(const std::function<void()>& prepare, const std::function<void()>& save,
+                       const std::vector<std::string>& commits = {}, int stride = 1) {
+        const FolderContents installed = contents("");
+        // Taken just before and just after the save, since a program may write more as it ends.
+        const auto snapshot = [&](std::string_view name) {
+            std::filesystem::remove_all(otherFolder(name));
+            std::filesystem::copy(gameFolder(), otherFolder(name),
+                                  std::filesystem::copy_options::recursive);
+        };
+        const auto run = [&](int killAt) {
+            return statusApart([&] {
+                prepare();
+                if (killAt == 0) snapshot("before");
+                l_namesToKill = killAt;
+                save();
+                l_namesToKill = 0;
+                if (killAt == 0) snapshot("after");
+            });
+        };
+        EXPECT_EQ(run(0), 0);
+        const FolderContents before = rig::contentsOf(otherFolder("before"));
+        const FolderContents after = rig::contentsOf(otherFolder("after"));
+        for (int change = 1;; change += stride) {
+            SCOPED_TRACE(strf("killed at change %d", change));
+            restore(installed);
+            const int status = run(change);
+            if (!WIFSIGNALED(status)) {
+                EXPECT_EQ(status, 0);
+                restore(installed);
+                return change - 1;
+            }
+            mountDrives("D:cd=" + rig::mediumFolder().string());
+            FolderContents now = contents("");
+            // Scratch files are no part of a commit, and the next user of the name replaces them.
+            std::erase_if(now, [](const auto& file) {
+                return file.first.ends_with(".TMP") && file.first.find('/') == std::string::npos;
+            });
+            for (const std::string& commit : commits) {
+                const auto part = [&](const FolderContents& all) { return partOf(all, {commit}); };
+                if (!isOldOrNew(part(before), part(after), part(now))) return change;
+            }
+            const auto rest = [&](const FolderContents& all) { return partOf(all, commits, true); };
+            if (!isOldOrNew(rest(before), rest(after), rest(now))) return change;
+        }
+    }
 };
+
+TEST_F(KilledSave, ACommitThatFailsIsUndoneAlsoWhenItIsKilled) {
+    writeText("A.DAT", "old a");
+    writeText("B.DAT", "old b");
+    const FolderContents before = contents("");
+    EXPECT_GT(killEachChange([] {}, [&] { changeFiles(true); }), 10);
+    removePath("LAST.DAT");
+    EXPECT_EQ(contents(""), before);
+}
+
+// A program that is still at work keeps its journal and its temporary files, whoever starts.
+TEST_F(KilledSave, AnotherStartLeavesAProgramAtWorkAlone) {
+    writeText("A.DAT", "old a");
+    writeText("B.DAT", "old b");
+    const FolderContents before = contents("");
+    for (const int stopAt : {1, 2, 4}) {
+        int pipe[2];
+        ASSERT_EQ(::pipe(pipe), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            l_stopped = pipe[1];
+            l_namesToStop = stopAt;
+            changeFiles(false);
+            _exit(1);
+        }
+        ::close(pipe[1]);
+        char stopped = 0;
+        ASSERT_EQ(::read(pipe[0], &stopped, 1), 1) << "the program did not stop";
+        const FolderContents atWork = contents("");
+        mountDrives("D:cd=" + rig::mediumFolder().string());
+        EXPECT_EQ(contents(""), atWork) << stopAt;
+        EXPECT_THAT(rig::differences(before, atWork),
+                    testing::Contains(strf(".qk-temporaries-%d", child)));
+
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        ::close(pipe[0]);
+        mountDrives("D:cd=" + rig::mediumFolder().string());
+        const std::vector<std::string> changed = rig::differences(before, contents(""));
+        if (!changed.empty()) {
+            EXPECT_THAT(changed,
+                        testing::ElementsAre("A.DAT", "B.DAT", "LAST.DAT", "NEW/", "NEW/C.DAT"));
+        }
+        restore(before);
+    }
+}
+
+// Under a file size limit the save fails and says so, and the files stay as they were.
+TEST_F(KilledSave, AFileSizeLimitFailsTheSave) {
+    using namespace terrain::ids::main_screen;
+    const auto saveWithinLimit = [&](const std::function<void()>& save,
+                                     const std::function<std::string()>& message,
+                                     std::string_view failure) {
+        const FolderContents before = contents("");
+        constexpr rlim_t kLimit = 2000;
+        const rlimit limit{kLimit, kLimit};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        save();
+        EXPECT_THAT(message(), testing::HasSubstr(std::string(failure)));
+        EXPECT_EQ(rig::differences(before, contents("")), std::vector<std::string>());
+    };
+    // All that the builder says, the warnings before the save too.
+    const auto builderMessages = [&] {
+        using namespace builder::ids::message_box;
+        std::string messages;
+        for (; dialogId() == kDialog; key(' ')) {
+            messages += shownText(kLines[0]) + ' ' + shownText(kLines[1]) + '\n';
+        }
+        return messages;
+    };
+    separately([&] {
+        start(builder::run);
+        useMenu(Command::Create, "isles");
+        useMenu(Command::ImportMap, "example");
+        saveWithinLimit([&] { chooseMenu(static_cast<int>(Command::Save)); }, builderMessages,
+                        "has not been saved");
+    });
+    separately([&] {
+        start(terrain::run);
+        clickButton(kCreate);
+        answerWith("dunes");
+        clickButton(kCopy);
+        pick("ICEWORLD");
+        saveWithinLimit([&] { clickButton(kSave); }, [&] { return takeMessage(); }, "Not Saved");
+    });
+}
 
 TEST_F(KilledSave, InTheBuilder) {
     start(builder::run);
@@ -91,6 +296,51 @@ TEST_F(KilledSave, InTheBuilder) {
     watch("SCENARIO", [&] { useMenu(Command::SaveAs, "copy"); });
     watch("ARMY", [&] { useMenu(Command::CreateArmySet, "mine"); });
     watch("CITY", [&] { useMenu(Command::CreateCitySet, "mine"); });
+}
+
+// After a kill at any moment, the next start finds the old files or the new ones.
+TEST_F(KilledSave, AScenarioSaveLeavesOneWholeVersion) {
+    const auto createIsles = [&] {
+        start(builder::run);
+        useMenu(Command::Create, "isles");
+        useMenu(Command::ImportMap, "example");
+    };
+    EXPECT_GT(killEachChange(createIsles, [&] { useMenu(Command::Save, ""); }), 10);
+}
+
+// The set is one commit, and the catalogue that lists it another.
+TEST_F(KilledSave, ANewSetAndItsCatalogueAreEachWhole) {
+    EXPECT_GT(killEachChange([&] { start(builder::run); },
+                             [&] { useMenu(Command::CreateArmySet, "mine"); },
+                             {"ARMY/", "DATA/ARMYSET."}),
+              10);
+}
+
+TEST_F(KilledSave, ATerrainSetSaveLeavesOneWholeVersion) {
+    using namespace terrain::ids::main_screen;
+    const auto copyIceWorld = [&] {
+        start(terrain::run);
+        clickButton(kCreate);
+        answerWith("dunes");
+        clickButton(kCopy);
+        pick("ICEWORLD");
+    };
+    EXPECT_GT(killEachChange(
+                  copyIceWorld, [&] { clickButton(kSave); }, {}, 5),
+              10);
+}
+
+TEST_F(KilledSave, AnUnpackedSetIsWhole) {
+    const auto packValdren = [&] {
+        xInitZip();
+        const installer::OBJREC armies = installer::listItems(ItemKind::Army, "C:\\").front();
+        ASSERT_FALSE(installer::packSet(ItemKind::Army, armies, "C:\\", true).failed());
+        removePath("ARMY\\VALDREN");
+    };
+    EXPECT_GT(killEachChange(packValdren,
+                             [] { installer::unpackSet(ItemKind::Army, "VALDREN.ARZ", "C:\\"); },
+                             {"ARMY/", "DATA/ARMYSET."}),
+              10);
 }
 
 TEST_F(KilledSave, InTheTerrainEditor) {

@@ -99,7 +99,14 @@ void Rig::closeWindow() {
 }
 
 void Rig::separately(const std::function<void()>& steps) {
-    ASSERT_EQ(program_, nullptr) << "separate steps must come before the test's own program";
+    ASSERT_EQ(statusApart(steps), 0) << "the separate steps failed";
+}
+
+int Rig::statusApart(const std::function<void()>& steps) {
+    if (program_) {
+        ADD_FAILURE() << "separate steps must come before the test's own program";
+        return -1;
+    }
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
@@ -113,8 +120,8 @@ void Rig::separately(const std::function<void()>& steps) {
         _exit(HasFailure() ? 1 : 0);
     }
     int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_EQ(status, 0) << "the separate steps failed";
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    return status;
 }
 
 void Rig::holdingBack(const std::function<void()>& steps) {

@@ -72,6 +72,9 @@ protected:
     // Runs the steps in a process of their own, from which only the files remain.
     void separately(const std::function<void()>& steps);
 
+    // The same for steps that may end their process. Returns its status as `waitpid` tells it.
+    int statusApart(const std::function<void()>& steps);
+
     // --- Input. The program has answered when a call returns. Points are dialog-relative. ---
 
     // Within `steps` the input only piles up; the program gets it afterwards, all at once.
