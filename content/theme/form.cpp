@@ -286,13 +286,18 @@ void Form::pad(int id, Rect area, bool userDrawn) {
     layout_.add(xPAD{id, area.x, area.y, area.w, area.h, 0, userDrawn});
 }
 
-void Form::image(int id, Point at, int cell) { layout_.add(xIMAGE{id, cell, at.x, at.y}); }
+// A cell can be changed in place for one of another shape, which must not show the old one's edges.
+void Form::image(int id, Point at, int cell) {
+    xIMAGE image{id, cell, at.x, at.y};
+    image.alwaysErase = 1;
+    layout_.add(image);
+}
 
 void Form::drawnImage(int id, Rect area) {
     Resources& resources = layout_.resources();
     const xIMAGECELL cell{.id = resources.freshId(), .w = area.w, .h = area.h, .userDrawn = 1};
     resources.add(kResImageCell, cell);
-    image(id, area.origin(), cell.id);
+    layout_.add(xIMAGE{id, cell.id, area.x, area.y});
 }
 
 void addMenu(Resources& resources, int id, const std::vector<MenuTitle>& titles) {

@@ -196,6 +196,42 @@ TEST_F(Librarian, OffersWhatSuitsTheSelectionAndPacksAndUnpacksASet) {
     EXPECT_FALSE(exists("ICEWORLD.TEZ"));
 }
 
+// An icon that changes in place shows nothing of the one before: the same as drawn anew.
+TEST_F(Librarian, AnIconThatChangesLooksAsIfDrawnAfresh) {
+    const auto pixelsOf = [](int id) {
+        const xIMAGE& image = g_view.images[xGetImageIndex(id)];
+        Bytes pixels;
+        for (int y = image.lastY1; y <= image.lastY2; ++y) {
+            for (int x = image.lastX1; x <= image.lastX2; ++x) {
+                pixels.push_back(
+                    host::display().pixels[(y + g_xOffsetY) * host::kScreenWidth + x + g_xOffsetX]);
+            }
+        }
+        return pixels;
+    };
+    open(ItemKind::Scenario);
+    for (const ItemKind kind : {ItemKind::Army, ItemKind::Terrain, ItemKind::Scenario}) {
+        clickButton(kModes[kind]);
+        int shown = 0;
+        for (const common::IdRange icons : {kSourcePane.icons, kDestPane.icons}) {
+            for (int row = 0; row < icons.count; ++row) {
+                const int cell = xGetImage(icons[row]);
+                if (cell == 0) continue;
+                ++shown;
+                const Bytes changed = pixelsOf(icons[row]);
+                xSetImage(icons[row], 0);
+                xRefresh();
+                xSetImage(icons[row], cell);
+                xRefresh();
+                host::present();
+                EXPECT_TRUE(changed == pixelsOf(icons[row]))
+                    << "row " << row << " after kind " << static_cast<int>(kind);
+            }
+        }
+        EXPECT_GT(shown, 0);
+    }
+}
+
 TEST_F(Librarian, TellsOfAScenarioPackedOrNotAndKeepsADamagedFile) {
     ASSERT_TRUE(xFileDeleteAll("CITY\\VALDREN"));
     open(ItemKind::Scenario);
