@@ -47,16 +47,22 @@ void paintStud(Canvas& canvas, Point centre) {
     diamond(1, kGold[15]);
 }
 
+// A band at the foot has its gold rule above, towards the face.
+void paintStuddedBand(Canvas& canvas, Rect band, bool atFoot) {
+    Canvas painted(band.w, band.h);
+    paintTitleBand(painted, painted.bounds());
+    canvas.paste(atFoot ? painted.upsideDown() : painted, band.origin());
+    paintStud(canvas, {band.x + 10, band.centre().y - 1});
+    paintStud(canvas, {band.right() - 10, band.centre().y - 1});
+}
+
 Canvas dialogBackground(const DialogShape& shape) {
     Canvas canvas(shape.width, shape.height);
     const Rect inside = canvas.bounds().grown(-kFrameWidth);
     paintFace(canvas, inside, shape.skin);
     paintFrame(canvas, inside);
     if (shape.titled) {
-        const Rect band{inside.x, inside.y, inside.w, kTitleBottom - inside.y};
-        paintTitleBand(canvas, band);
-        paintStud(canvas, {band.x + 10, band.centre().y - 1});
-        paintStud(canvas, {band.right() - 10, band.centre().y - 1});
+        paintStuddedBand(canvas, {inside.x, inside.y, inside.w, kTitleBottom - inside.y}, false);
     }
     return canvas;
 }
@@ -74,6 +80,7 @@ Form::Form(Resources& resources, const DialogShape& shape)
 Form Form::screen(Resources& resources, int menuId, const Skin& skin) {
     Form form(resources, common::kMainView, screenGround(), skin);
     form.menuId_ = menuId;
+    if (menuId != 0) resources.keepDialogsBelow(kMenuBarHeight + 1);
     if (menuId != 0) form.canvas().fill({0, kMenuBarHeight, host::kScreenWidth, 1}, kGold[6]);
     return form;
 }
@@ -88,6 +95,13 @@ void Form::finish() {
 }
 
 void Form::title(std::string_view text) { label(titleRoom(), text, Style::Title, kAlignCentre); }
+
+void Form::footTitle(Rect band, std::string_view text) {
+    layout_.requireInside(band, text);
+    paintStuddedBand(canvas(), band, true);
+    label({band.x + kMargin, band.y + 1, band.w - 2 * kMargin, band.h - 1}, text, Style::Title,
+          kAlignCentre);
+}
 
 void Form::label(Rect room, std::string_view text, Style style, TextAlign align) {
     const auto [fontId, colour, shadow] = letteringOf(style, skin_);

@@ -65,6 +65,8 @@ public:
     // --- Painted. A text is centred between the top and bottom of its room. ---
 
     void title(std::string_view text);
+    // For a dialog whose top is taken: a title band at its foot.
+    void footTitle(Rect band, std::string_view text);
     void label(Rect room, std::string_view text, Style style = Style::Label,
                TextAlign align = kAlignLeft);
 

@@ -200,14 +200,7 @@ TEST_F(Librarian, OffersWhatSuitsTheSelectionAndPacksAndUnpacksASet) {
 TEST_F(Librarian, AnIconThatChangesLooksAsIfDrawnAfresh) {
     const auto pixelsOf = [](int id) {
         const xIMAGE& image = g_view.images[xGetImageIndex(id)];
-        Bytes pixels;
-        for (int y = image.lastY1; y <= image.lastY2; ++y) {
-            for (int x = image.lastX1; x <= image.lastX2; ++x) {
-                pixels.push_back(
-                    host::display().pixels[(y + g_xOffsetY) * host::kScreenWidth + x + g_xOffsetX]);
-            }
-        }
-        return pixels;
+        return pixels(Rect::fromCorners(image.lastX1, image.lastY1, image.lastX2, image.lastY2));
     };
     open(ItemKind::Scenario);
     for (const ItemKind kind : {ItemKind::Army, ItemKind::Terrain, ItemKind::Scenario}) {
@@ -223,7 +216,6 @@ TEST_F(Librarian, AnIconThatChangesLooksAsIfDrawnAfresh) {
                 xRefresh();
                 xSetImage(icons[row], cell);
                 xRefresh();
-                host::present();
                 EXPECT_TRUE(changed == pixelsOf(icons[row]))
                     << "row " << row << " after kind " << static_cast<int>(kind);
             }
