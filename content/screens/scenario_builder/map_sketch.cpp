@@ -27,7 +27,10 @@ Rect place(int top, int columns, int n) {
 ButtonLook terrainLook(int tool) {
     Canvas icon(70, 16);
     const Rect swatch{0, 1, 20, 14};
-    icon.fill(swatch, kSketchColours[tool]);
+    icon.paint(swatch, [tool](int x, int y) {
+        return builder::ids::map_sketch::sketchPixelColour(static_cast<builder::Tool>(tool),
+                                                           y % 2 * 2 + x % 2);
+    });
     icon.frame(swatch, kBlack);
     const Font& font = themeFont(common::kTextFont);
     font.draw(icon, {swatch.w + 7, (icon.height() - font.height()) / 2},
