@@ -316,7 +316,7 @@ void Form::drawnImage(int id, Rect area) {
 
 void addMenu(Resources& resources, int id, const std::vector<MenuTitle>& titles) {
     xMENU menu{.id = id,
-               .font = kTextFont,
+               .font = common::kMenuFont,
                .textColour = kGrey[14],
                .hiTextColour = kWhite,
                .backColour = kSlate[0],
