@@ -47,22 +47,16 @@ void paintStud(Canvas& canvas, Point centre) {
     diamond(1, kGold[15]);
 }
 
-// A band at the foot has its gold rule above, towards the face.
-void paintStuddedBand(Canvas& canvas, Rect band, bool atFoot) {
-    Canvas painted(band.w, band.h);
-    paintTitleBand(painted, painted.bounds());
-    canvas.paste(atFoot ? painted.upsideDown() : painted, band.origin());
-    paintStud(canvas, {band.x + 10, band.centre().y - 1});
-    paintStud(canvas, {band.right() - 10, band.centre().y - 1});
-}
-
 Canvas dialogBackground(const DialogShape& shape) {
     Canvas canvas(shape.width, shape.height);
     const Rect inside = canvas.bounds().grown(-kFrameWidth);
     paintFace(canvas, inside, shape.skin);
     paintFrame(canvas, inside);
     if (shape.titled) {
-        paintStuddedBand(canvas, {inside.x, inside.y, inside.w, kTitleBottom - inside.y}, false);
+        const Rect band{inside.x, inside.y, inside.w, kTitleBottom - inside.y};
+        paintTitleBand(canvas, band);
+        paintStud(canvas, {band.x + 10, band.centre().y - 1});
+        paintStud(canvas, {band.right() - 10, band.centre().y - 1});
     }
     return canvas;
 }
@@ -96,10 +90,12 @@ void Form::finish() {
 
 void Form::title(std::string_view text) { label(titleRoom(), text, Style::Title, kAlignCentre); }
 
-void Form::footTitle(Rect band, std::string_view text) {
+void Form::titleBand(Rect band, std::string_view text, bool atFoot) {
     layout_.requireInside(band, text);
-    paintStuddedBand(canvas(), band, true);
-    label({band.x + kMargin, band.y + 1, band.w - 2 * kMargin, band.h - 1}, text, Style::Title,
+    Canvas painted(band.w, band.h);
+    paintTitleBand(painted, painted.bounds());
+    canvas().paste(atFoot ? painted.upsideDown() : painted, band.origin());
+    label({band.x, band.y + (atFoot ? 1 : 0), band.w, band.h - 1}, text, Style::Title,
           kAlignCentre);
 }
 

@@ -208,7 +208,7 @@ void addCityPicture(Resources& resources) {
                           .height = 458,
                           .at = Point{33, kMenuBarHeight + 2},
                           .titled = false});
-    form.footTitle({kFrameWidth, 414, 410, 27}, "City Pictures");
+    form.titleBand({kFrameWidth, 414, 410, 27}, "City Pictures", true);
     form.label({kMargin, 441, 370, 13}, "Choose a colour: B, or the right button, erases.",
                Style::Small, kAlignCentre);
     addPixelItems(form, kItems);
