@@ -6,6 +6,7 @@ namespace common {
 constexpr int kTextFont = 1;
 constexpr int kTitleFont = 2;
 constexpr int kSmallFont = 3;
+constexpr int kMenuFont = 4;  // the text font, set lower in its rows
 
 constexpr int kGamePalette = 1;
 constexpr int kBlackPalette = 2;

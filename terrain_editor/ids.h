@@ -101,9 +101,9 @@ constexpr IdRange kEditButtons{3, kRows};
 constexpr IdRange kLabels{1, common::kSchemeCount};
 constexpr IdRange kSummaries{2, common::kSchemeCount};  // the first shows only the base colour
 constexpr int kBaseBar = 1;
-constexpr int kLabelWidth = 116;
+constexpr int kLabelWidth = 104;
 constexpr int kBaseWidth = 44;
-constexpr int kSummaryWidth = 390;
+constexpr int kSummaryWidth = 402;
 }  // namespace strat
 
 namespace scheme {

@@ -28,6 +28,7 @@ struct Swatch {
     std::string_view label;
 };
 
+// Where the next swatch follows closely, "Edges" would run into it.
 // clang-format off
 constexpr Swatch kEdges{90, 0, "Edges"};
 constexpr Swatch kSummaryOfType[kSchemeTypeCount][kSchemeSlots] = {
@@ -37,7 +38,7 @@ constexpr Swatch kSummaryOfType[kSchemeTypeCount][kSchemeSlots] = {
     {kEdges, {160, 1, "Color"}, {220, 2, "Light"}, {280, 3, "Shade"}},
     {kEdges, {160, 1, "Color"}, {220, 2, "Shade"}},
     {kEdges, {160, 1, "Color"}},
-    {kEdges, {140, 1}, {160, 2}, {180, 3}, {200, 4, "Colors"}},
+    {{90, 0, "Edge"}, {140, 1}, {160, 2}, {180, 3}, {200, 4, "Colors"}},
     {kEdges, {160, 1}, {180, 2}, {200, 3}, {220, 4, "Colors"}, {280, 5, "Light"}, {335, 6, "Shade"}},
     {kEdges, {160, kThePattern, "Patt'n"}, {220, 4, "Light"}, {280, 5, "Shade"}},
 };

@@ -74,6 +74,7 @@ Form::Form(Resources& resources, const DialogShape& shape)
 Form Form::screen(Resources& resources, int menuId, const Skin& skin) {
     Form form(resources, common::kMainView, screenGround(), skin);
     form.menuId_ = menuId;
+    if (menuId != 0) resources.keepDialogsBelow(kMenuBarHeight + 1);
     if (menuId != 0) form.canvas().fill({0, kMenuBarHeight, host::kScreenWidth, 1}, kGold[6]);
     return form;
 }
@@ -88,6 +89,15 @@ void Form::finish() {
 }
 
 void Form::title(std::string_view text) { label(titleRoom(), text, Style::Title, kAlignCentre); }
+
+void Form::titleBand(Rect band, std::string_view text, bool atFoot) {
+    layout_.requireInside(band, text);
+    Canvas painted(band.w, band.h);
+    paintTitleBand(painted, painted.bounds());
+    canvas().paste(atFoot ? painted.upsideDown() : painted, band.origin());
+    label({band.x, band.y + (atFoot ? 1 : 0), band.w, band.h - 1}, text, Style::Title,
+          kAlignCentre);
+}
 
 void Form::label(Rect room, std::string_view text, Style style, TextAlign align) {
     const auto [fontId, colour, shadow] = letteringOf(style, skin_);
@@ -286,18 +296,23 @@ void Form::pad(int id, Rect area, bool userDrawn) {
     layout_.add(xPAD{id, area.x, area.y, area.w, area.h, 0, userDrawn});
 }
 
-void Form::image(int id, Point at, int cell) { layout_.add(xIMAGE{id, cell, at.x, at.y}); }
+// A cell can be changed in place for one of another shape, which must not show the old one's edges.
+void Form::image(int id, Point at, int cell) {
+    xIMAGE image{id, cell, at.x, at.y};
+    image.alwaysErase = 1;
+    layout_.add(image);
+}
 
 void Form::drawnImage(int id, Rect area) {
     Resources& resources = layout_.resources();
     const xIMAGECELL cell{.id = resources.freshId(), .w = area.w, .h = area.h, .userDrawn = 1};
     resources.add(kResImageCell, cell);
-    image(id, area.origin(), cell.id);
+    layout_.add(xIMAGE{id, cell.id, area.x, area.y});
 }
 
 void addMenu(Resources& resources, int id, const std::vector<MenuTitle>& titles) {
     xMENU menu{.id = id,
-               .font = kTextFont,
+               .font = common::kMenuFont,
                .textColour = kGrey[14],
                .hiTextColour = kWhite,
                .backColour = kSlate[0],

@@ -65,6 +65,9 @@ public:
     // --- Painted. A text is centred between the top and bottom of its room. ---
 
     void title(std::string_view text);
+    // For a dialog whose top is taken in part or whole: a title band over one column, or at the
+    // foot with its gold rule above.
+    void titleBand(Rect band, std::string_view text, bool atFoot = false);
     void label(Rect room, std::string_view text, Style style = Style::Label,
                TextAlign align = kAlignLeft);
 

@@ -121,6 +121,10 @@ const Font& themeFont(int id) {
     switch (id) {
         case common::kTitleFont: return Font::named("timB18");
         case common::kSmallFont: return Font::named("helvR10");
+        case common::kMenuFont: {
+            static const Font lowered = Font::named("helvB12").lowered();
+            return lowered;
+        }
         default: return Font::named("helvB12");
     }
 }
@@ -130,7 +134,8 @@ void addPalette(Resources& resources, int id, const Palette& palette) {
 }
 
 void addTheme(Resources& resources) {
-    for (const int id : {common::kTextFont, common::kTitleFont, common::kSmallFont}) {
+    for (const int id :
+         {common::kTextFont, common::kTitleFont, common::kSmallFont, common::kMenuFont}) {
         resources.add(kResFont, id, themeFont(id).resource(id));
     }
     addPalette(resources, common::kGamePalette, gamePalette());

@@ -37,6 +37,7 @@ Font::Font(std::string_view name) {
             "cannot read %s (package xfonts-75dpi)", path);
 
     const auto ascent = static_cast<int>(face->size->metrics.ascender >> kFixedPointShift);
+    ascent_ = ascent;
     height_ = ascent - static_cast<int>(face->size->metrics.descender >> kFixedPointShift);
 
     for (int code = kFirst; code <= kLast; ++code) {
@@ -57,6 +58,22 @@ Font::Font(std::string_view name) {
             return bitAt(bits.buffer + std::ptrdiff_t{y - ink.y} * bits.pitch, x - ink.x) ? 1 : 0;
         });
     }
+}
+
+Font Font::lowered() const {
+    // The tail's second row is left out: the first joins it to the letter, the last ends it.
+    const int dropped = ascent_ + 1;
+    require(height_ - ascent_ >= 3, "a font with tails of %d rows", height_ - ascent_);
+    Font font = *this;
+    for (Glyph& glyph : font.glyphs_) {
+        const Canvas& old = glyph.picture;
+        if (old.width() == 0) continue;
+        glyph.picture = painted(old.width(), height_, [&](int x, int y) {
+            const int from = y <= dropped ? y - 1 : y;
+            return from < 0 ? 0 : old.get(x, from);
+        });
+    }
+    return font;
 }
 
 const Font::Glyph& Font::glyph(char c) const {

@@ -13,6 +13,10 @@ public:
     // One of the X11 fonts of 75 dpi by its short name, such as "helvB12". It is read once.
     static const Font& named(std::string_view name);
 
+    // The same letters a row lower in as high a cell, with tails a row shorter. In a menu's rows,
+    // which have room below the cell, they then stand in the middle.
+    Font lowered() const;
+
     int height() const { return height_; }
     int width(std::string_view text) const;
 
@@ -38,6 +42,7 @@ private:
     const Glyph& glyph(char c) const;
 
     int height_ = 0;
+    int ascent_ = 0;
     std::array<Glyph, kLast + 1> glyphs_;
 };
 

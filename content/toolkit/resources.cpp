@@ -3,6 +3,7 @@
 #include "content/toolkit/require.h"
 #include "library/graphics/records.h"
 #include "library/ui/records.h"
+#include "platform/host/host.h"
 
 namespace content {
 namespace {
@@ -97,6 +98,16 @@ Rect Resources::cellBounds(int id) const {
 }
 
 void Resources::write(const Medium& medium) const {
+    if (const auto dialogs = table_.find(kResDialog); dialogs != table_.end()) {
+        for (const auto& [id, bytes] : dialogs->second) {
+            const xDIALOG dialog = recordAt<xDIALOG>(bytes).value();
+            // One that fills the screen stands in for it.
+            const bool fillsTheScreen =
+                dialog.w >= host::kScreenWidth && dialog.h >= host::kScreenHeight;
+            require(fillsTheScreen || dialog.y >= menuBarRows_, "%s: dialog %d covers the menu bar",
+                    containerPath_, id);
+        }
+    }
     medium.write(containerPath_, resourceContainer(table_));
     Bytes container;
     for (const auto& [id, picture] : pictures_) {

@@ -1,6 +1,7 @@
 // Gathers one program's resources and pictures, and writes them as its two containers.
 #pragma once
 
+#include <algorithm>
 #include <map>
 
 #include "content/toolkit/canvas.h"
@@ -50,6 +51,10 @@ public:
     // The size of a cell that has been added.
     Rect cellBounds(int id) const;
 
+    // A dialog that would cover any of the rows above `rows` fails the build, unless it covers the
+    // whole screen.
+    void keepDialogsBelow(int rows) { menuBarRows_ = std::max(menuBarRows_, rows); }
+
     void write(const Medium& medium) const;
 
 private:
@@ -59,6 +64,7 @@ private:
     std::string pictureFolder_;
     int pathKind_;
     int nextId_ = kFirstFreshId;
+    int menuBarRows_ = 0;
     ResourceTable table_;
     std::map<int, Canvas> pictures_;
 

@@ -25,8 +25,8 @@ int runBox() {
 
 void showLines(std::string_view first, std::optional<std::string_view> second) {
     using namespace ids::message_box;
-    common::setFittedText(second ? kLines[0] : kOnlyLine, first, kLineWidth);
-    if (second) common::setFittedText(kLines[1], *second, kLineWidth);
+    common::setFittedText(kLines[0], second ? first : "Scenario Builder", kLineWidth);
+    common::setFittedText(second ? kLines[1] : kOnlyLine, second.value_or(first), kLineWidth);
 }
 
 void messageLegal() { xEnablePads(ids::message_box::kScreenPad); }

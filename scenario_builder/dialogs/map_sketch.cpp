@@ -31,8 +31,11 @@ void drawSketchSquares(Rect area) {
     forEachSquare(area, [](int x, int y) {
         const Point at =
             kDialogOverviewArea.origin() + Point{kOverviewScale * x, kOverviewScale * y};
-        xSetColor(kSketchColours[static_cast<int>(l_open->sketch.at({x, y}))]);
-        xFillRect(at.x, at.y, at.x + kOverviewScale - 1, at.y + kOverviewScale - 1);
+        const Tool tool = l_open->sketch.at({x, y});
+        for (int pixel = 0; pixel < kOverviewScale * kOverviewScale; ++pixel) {
+            xSetColor(sketchPixelColour(tool, pixel));
+            xSetPixel(at.x + pixel % kOverviewScale, at.y + pixel / kOverviewScale);
+        }
     });
 }
 

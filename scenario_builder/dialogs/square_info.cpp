@@ -15,9 +15,11 @@ namespace {
 
 using namespace ids::popup;
 
-// The corner of a popup that is centred as near to a point as the screen allows.
+// The corner of a popup that is centred as near to a point as the screen allows, below the menu
+// bar and the rule under it.
 Point placeInfoBox(Point centre) {
-    constexpr Rect kCentres = Rect::fromCorners(136, 37, 512, 441);
+    constexpr int kBelowMenuBar = 19;
+    constexpr Rect kCentres = Rect::fromCorners(136, kBelowMenuBar + kSize.h / 2, 512, 441);
     return Point{std::clamp(centre.x, kCentres.x, kCentres.right()),
                  std::clamp(centre.y, kCentres.y, kCentres.bottom())} -
            kSize.centre();

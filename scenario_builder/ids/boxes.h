@@ -13,7 +13,7 @@ constexpr int kDialog = 2;
 constexpr int kHint = 1;
 constexpr int kOnlyLine = 2;
 constexpr IdRange kLines{3, 2};
-constexpr int kLineWidth = 420;
+constexpr int kLineWidth = 400;
 constexpr int kScreenPad = 1;
 }  // namespace message_box
 

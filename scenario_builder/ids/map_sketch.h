@@ -19,4 +19,12 @@ constexpr int kSketchPad = 1;
 // By `Tool`.
 constexpr int kSketchColours[kToolCount] = {71, 9, 66, 102, 40, 21, 99, 102, 0, 255, 71, 9};
 
+// Marsh in one colour of its own reads as deep water, so only the first of a square's four pixels
+// has it, a pool among reeds.
+constexpr int kReedColour = 68;
+constexpr int sketchPixelColour(Tool tool, int pixelInSquare) {
+    return tool == Tool::Marsh && pixelInSquare != 0 ? kReedColour
+                                                     : kSketchColours[static_cast<int>(tool)];
+}
+
 }  // namespace builder::ids::map_sketch

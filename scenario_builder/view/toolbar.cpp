@@ -14,6 +14,8 @@ using namespace ids::main_screen;
 constexpr int kBlack = 1;
 constexpr int kRed = 53;
 constexpr int kWhite = 255;
+constexpr int kNoVariantGround = 194;
+constexpr int kNoVariantHatch = 199;
 
 bool gVariantPickerShown = false;
 
@@ -25,13 +27,25 @@ void drawVariant(int index, Point at) {
     if (gTool == Tool::Road) drawRoadPiece(entry, kOnScreen, at);
 }
 
+// Hatched rather than black, which reads as a hole in the map.
+void drawNoVariant(Rect place) {
+    constexpr int kHatchPitch = 6;
+    for (int y = 0; y < place.h; ++y) {
+        for (int x = 0; x < place.w; ++x) {
+            xSetColor((x + y) % kHatchPitch == 0 ? kNoVariantHatch : kNoVariantGround);
+            xSetPixel(place.x + x, place.y + y);
+        }
+    }
+}
+
 void drawVariantPicker() {
     const Rect current = pickerTile(0);
     xSetColor(kBlack);
     xFillRect(kPickerArea.x, current.y - 1, kPickerArea.right(), current.bottom() + 1);
     for (int step : {-1, 0, 1}) {
         const int index = gVariantIndex + step;
-        if (hasVariant(index)) drawVariant(index, pickerTile(step).origin());
+        hasVariant(index) ? drawVariant(index, pickerTile(step).origin())
+                          : drawNoVariant(pickerTile(step));
     }
     for (Rect ring = current; int colour : {kWhite, kRed, kWhite}) {
         ring = ring.grown(1);

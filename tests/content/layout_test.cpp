@@ -32,5 +32,21 @@ TEST(Layout, AFaultyOneFailsTheBuild) {
     }
 }
 
+TEST(Layout, ADialogThatCoversTheMenuBarFailsTheBuild) {
+    const Medium medium(testing::TempDir());
+    for (const int top : {kMenuBarHeight + 1, kMenuBarHeight}) {
+        Resources resources("TEST.FGI", "");
+        Form::screen(resources, 1).finish();
+        Form(resources, {.id = 1, .width = 200, .height = 120, .at = Point{0, top}}).finish();
+        const auto write = [&] { resources.write(medium); };
+        if (top > kMenuBarHeight) {
+            EXPECT_NO_THROW(write());
+        } else {
+            EXPECT_THAT(write, testing::ThrowsMessage<std::runtime_error>(
+                                   testing::HasSubstr("dialog 1 covers the menu bar")));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace content

@@ -404,5 +404,33 @@ TEST_F(Librarian, CopiesWholeOrReportsAndScrollsBackWhenAPaneShrinks) {
     EXPECT_EQ(readFile("DATA\\ARMYSET.DAT").size(), 7 * sizeof(common::SET_INFO));
 }
 
+// An icon that changes in place shows nothing of the one before: the same as drawn anew.
+TEST_F(Librarian, AnIconThatChangesLooksAsIfDrawnAfresh) {
+    const auto pixelsOf = [](int id) {
+        const xIMAGE& image = g_view.images[xGetImageIndex(id)];
+        return pixels(Rect::fromCorners(image.lastX1, image.lastY1, image.lastX2, image.lastY2));
+    };
+    open(ItemKind::Scenario);
+    for (const ItemKind kind : {ItemKind::Army, ItemKind::Terrain, ItemKind::Scenario}) {
+        clickButton(kModes[kind]);
+        int shown = 0;
+        for (const common::IdRange icons : {kSourcePane.icons, kDestPane.icons}) {
+            for (int row = 0; row < icons.count; ++row) {
+                const int cell = xGetImage(icons[row]);
+                if (cell == 0) continue;
+                ++shown;
+                const Bytes changed = pixelsOf(icons[row]);
+                xSetImage(icons[row], 0);
+                xRefresh();
+                xSetImage(icons[row], cell);
+                xRefresh();
+                EXPECT_TRUE(changed == pixelsOf(icons[row]))
+                    << "row " << row << " after kind " << static_cast<int>(kind);
+            }
+        }
+        EXPECT_GT(shown, 0);
+    }
+}
+
 }  // namespace
 }  // namespace installer

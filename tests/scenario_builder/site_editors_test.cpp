@@ -228,7 +228,7 @@ TEST_F(SiteEditors, PopupsTellWhatIsOnASquareAndStayOnTheScreen) {
     };
     EXPECT_EQ(popupAt(overviewPointOf({5, 5})), "No cities / have been placed yet!");
     press(pointOf({0, 0}), rig::Button::Right);
-    EXPECT_EQ((Point{g_dialog.x, g_dialog.y}), (Point{8, 13}));
+    EXPECT_EQ((Point{g_dialog.x, g_dialog.y}), (Point{8, 19})) << "below the menu bar";
     release(rig::Button::Right);
 
     paint(Tool::City, {56, 78});

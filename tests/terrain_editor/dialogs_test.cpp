@@ -1,4 +1,5 @@
 // The names, the settings and the colour schemes.
+#include "terrain_editor/swatches.h"
 #include "tests/terrain_editor/editor_fixture.h"
 
 namespace terrain {
@@ -183,6 +184,21 @@ TEST_F(TerrainEditor, EveryTypeOfSchemeIsEditedAndStored) {
         clickButton(kOk);
     }
     snapshot("terrain-all-types");
+    // Each label keeps clear of the swatch after it and of the end of its row.
+    for (int index = 1; index < ids::strat::kSummaries.count; ++index) {
+        const int id = ids::strat::kSummaries[index];
+        const xIMAGE& image = g_view.images[xGetImageIndex(id)];
+        const Rect row = Rect::fromCorners(image.lastX1, image.lastY1, image.lastX2, image.lastY2);
+        for (int y = row.y; y <= row.bottom(); ++y) {
+            for (int x = row.x; x <= row.right(); ++x) {
+                if (pixel({x, y}) != kBrightColour) continue;
+                EXPECT_LT(x, row.right() - 8) << "row " << id;
+                for (int gap = 1; gap <= 3; ++gap) {
+                    EXPECT_NE(pixel({x + gap, y}), kFrameColour) << "row " << id << " at " << x;
+                }
+            }
+        }
+    }
     clickButton(ids::strat::kEditButtons[0]);
     clickButton(kTypeButtons[common::kSchemeRaised]);
     clickButton(kCancel);

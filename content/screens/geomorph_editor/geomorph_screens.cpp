@@ -129,9 +129,11 @@ void addPaints(Form& form, Rect column) {
     for (int kind = 0; kind < kKindCount; ++kind) {
         const int y = column.y + 70 + 23 * kind;
         form.button(kKindButtons[kind], {column.x, y, 38, kRowHeight}, "Use");
-        // The program writes the names in black and the chosen one in white.
+        // The program writes the names in black and the chosen one in white. On this grey the
+        // white stands out and the black still reads.
         const Rect plate = Rect::fromCorners(column.x + 42, y, column.right(), y + kRowHeight - 1);
-        form.canvas().fill(plate, kGrey[7]);
+        form.canvas().fill(plate, kGrey[6]);
+        form.canvas().bevel(plate.grown(-1), kGrey[3], kGrey[8]);
         form.canvas().frame(plate, kGrey[0]);
         form.drawnImage(kSwatches[kind], {plate.x + 2, y + 2, kCellSide, kCellSide});
         const Rect room{plate.x + 23, y + 3, kKindNameWidth, 14};

@@ -8,13 +8,15 @@ namespace {
 
 namespace ids = builder::ids;
 
+// Like every other dialog: a title, a line and a hint. A lone line has the program's name above it.
 void addMessageBox(Resources& resources) {
     using namespace ids::message_box;
-    Form form(resources, {.id = kDialog, .width = 440, .height = 104, .titled = false});
-    form.text(kOnlyLine, {10, 36, kLineWidth, kLineHeight}, Style::Value, kAlignCentre);
-    form.text(kLines[0], {10, 25, kLineWidth, kLineHeight}, Style::Value, kAlignCentre);
-    form.text(kLines[1], {10, 46, kLineWidth, kLineHeight}, Style::Text, kAlignCentre);
-    form.text(kHint, {10, 78, kLineWidth, kLineHeight}, Style::Small, kAlignCentre);
+    Form form(resources, {.id = kDialog, .width = 2 * kMargin + kLineWidth, .height = 96});
+    form.title(kLines[0]);
+    const Rect line{kMargin, kBodyTop, kLineWidth, kLineHeight};
+    form.text(kOnlyLine, line, Style::Text, kAlignCentre);
+    form.text(kLines[1], line, Style::Text, kAlignCentre);
+    form.text(kHint, {kMargin, 68, kLineWidth, 14}, Style::Small, kAlignCentre);
     form.layout().addScreenPad(kScreenPad);
     form.finish();
 }

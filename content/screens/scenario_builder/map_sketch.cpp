@@ -27,7 +27,10 @@ Rect place(int top, int columns, int n) {
 ButtonLook terrainLook(int tool) {
     Canvas icon(70, 16);
     const Rect swatch{0, 1, 20, 14};
-    icon.fill(swatch, kSketchColours[tool]);
+    icon.paint(swatch, [tool](int x, int y) {
+        return builder::ids::map_sketch::sketchPixelColour(static_cast<builder::Tool>(tool),
+                                                           y % 2 * 2 + x % 2);
+    });
     icon.frame(swatch, kBlack);
     const Font& font = themeFont(common::kTextFont);
     font.draw(icon, {swatch.w + 7, (icon.height() - font.height()) / 2},
@@ -38,34 +41,37 @@ ButtonLook terrainLook(int tool) {
 }  // namespace
 
 void addMapSketch(Resources& resources) {
-    Form form(resources,
-              {.id = kDialog, .width = kLeft + kWidth + kMargin, .height = 352, .titled = false});
+    // Below the title band, which lies level with the top of the map, as in the site editors.
+    constexpr int kTop = 56;
+    Form form(
+        resources,
+        {.id = kDialog, .width = kLeft + kWidth + kMargin, .height = kTop + 308, .titled = false});
     form.frame(kDialogOverviewArea);
     form.pad(kSketchPad, kDialogOverviewArea);
-    form.label({kLeft, 14, kWidth, 24}, "Map Sketch", Style::Heading, kAlignCentre);
+    form.titleBand({kLeft, kDialogOverviewArea.y - kFrameWidth, kWidth, 30}, "Map Sketch");
 
-    form.group({kLeft, 44}, kWidth, "Terrain");
+    form.group({kLeft, kTop}, kWidth, "Terrain");
     for (int tool = 0; tool < kTerrainButtons.count; ++tool) {
-        form.button(kTerrainButtons[tool], place(62, 2, tool), terrainLook(tool));
+        form.button(kTerrainButtons[tool], place(kTop + 18, 2, tool), terrainLook(tool));
     }
 
-    form.group({kLeft, 176}, kWidth, "Draw");
-    form.button(kModeButtons[0], place(194, 3, 0), "Paint");
-    form.button(kModeButtons[1], place(194, 3, 1), "Fill");
-    form.button(kClear, place(194, 3, 2), "Clear All");
+    form.group({kLeft, kTop + 132}, kWidth, "Draw");
+    form.button(kModeButtons[0], place(kTop + 150, 3, 0), "Paint");
+    form.button(kModeButtons[1], place(kTop + 150, 3, 1), "Fill");
+    form.button(kClear, place(kTop + 150, 3, 2), "Clear All");
 
-    form.group({kLeft, 230}, kWidth, "Brush");
+    form.group({kLeft, kTop + 186}, kWidth, "Brush");
     for (int reach = 0; reach < kBrushButtons.count; ++reach) {
         const int side = 2 * reach + 1;
-        form.button(kBrushButtons[reach], place(248, 3, reach),
+        form.button(kBrushButtons[reach], place(kTop + 204, 3, reach),
                     {.caption = strf("%d x %d", side, side),
                      .icon = Canvas(2 * side, 2 * side, kBrightGold)});
     }
 
-    form.label({kLeft, 286, kWidth, kLineHeight}, "Apply smooths the whole map", Style::Small,
-               kAlignCentre);
-    form.button(kApply, place(311, 2, 0), "Apply", kKeyEnter);
-    form.button(kCancel, place(311, 2, 1), "Cancel", kKeyEscape);
+    form.label({kLeft, kTop + 242, kWidth, kLineHeight}, "Apply smooths the whole map",
+               Style::Small, kAlignCentre);
+    form.button(kApply, place(kTop + 267, 2, 0), "Apply", kKeyEnter);
+    form.button(kCancel, place(kTop + 267, 2, 1), "Cancel", kKeyEscape);
     form.finish();
 }
 

@@ -202,7 +202,15 @@ void addCityPicture(Resources& resources) {
     constexpr int kLeft = 417;
     constexpr int kWidth = 146;
     constexpr int kThird = 49;
-    Form form(resources, {.id = kDialog, .width = 574, .height = 458, .titled = false});
+    // The picture fills the top, so the title has the band at the foot. Below the menu bar.
+    Form form(resources, {.id = kDialog,
+                          .width = 574,
+                          .height = 458,
+                          .at = Point{33, kMenuBarHeight + 2},
+                          .titled = false});
+    form.titleBand({kFrameWidth, 414, 410, 27}, "City Pictures", true);
+    form.label({kMargin, 441, 370, 13}, "Choose a colour: B, or the right button, erases.",
+               Style::Small, kAlignCentre);
     addPixelItems(form, kItems);
     form.canvas().bevel(kPreviewArea.grown(1), kShade, kLight);
     addSideButtons(form);
@@ -218,11 +226,7 @@ void addCityPicture(Resources& resources) {
     form.tickBox(kItems.showGrid, kItems.hideGrid, {kLeft, 346, kWidth, 18}, "Grid lines");
     form.button(kCopyToRazed, {kLeft, 366, kWidth, 22}, "Copy City to Razed");
     form.button(kClear, {kLeft, 391, kWidth, 22}, "Clear...");
-
-    form.label({12, 421, 130, kButtonHeight}, "City Pictures", Style::Heading);
-    form.label({142, 423, 268, kButtonHeight}, "Choose a colour: B, or the right button, erases.",
-               Style::Small, kAlignRight);
-    form.button(kClose, {kLeft, 423, kWidth, kButtonHeight}, "Close...", kKeyEscape);
+    form.button(kClose, {kLeft, 422, kWidth, kButtonHeight}, "Close...", kKeyEscape);
     form.finish();
 
     resources.addWorkPicture(kCityPreview, kPreviewArea.w, kPreviewArea.h);

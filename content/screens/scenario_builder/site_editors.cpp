@@ -29,9 +29,7 @@ Form overviewForm(Resources& resources, int id, int column, std::string_view tit
     form.pad(ids::site_editor::kOverviewPad, map);
     form.label({map.x, map.bottom() + 10, map.w, 14}, hint, Style::Small, kAlignCentre);
 
-    const Rect band{kLeft, map.y - kFrameWidth, column, 30};
-    paintTitleBand(form.canvas(), band);
-    form.label({band.x, band.y, band.w, band.h - 1}, title, Style::Title, kAlignCentre);
+    form.titleBand({kLeft, map.y - kFrameWidth, column, 30}, title);
     return form;
 }
 

@@ -185,7 +185,7 @@ void addStrategicColours(Resources& resources) {
         if (base) {
             form.drawnImage(kSummaries[index], {kSummaryLeft + 90, y + 1, kBaseWidth, kSwatchSide});
             form.label({kSummaryLeft, y + 2, 86, kRowHeight}, "Slide to choose", Style::Small);
-            form.scrollBar(kBaseBar, {kSummaryLeft + 140, y + 2, 247, kScrollBarWidth});
+            form.scrollBar(kBaseBar, {kSummaryLeft + 140, y + 2, 257, kScrollBarWidth});
         } else {
             form.button(kEditButtons[index - 1], {kButtonLeft, y, kEditWidth, kRowHeight}, "Edit");
             form.drawnImage(kSummaries[index], {kSummaryLeft, y + 1, kSummaryWidth, kSwatchSide});
