@@ -59,8 +59,10 @@ void showSiteOnOverview(void (*markSites)(int), int slot) {
     refreshOverview();
 }
 
+void resetScrollingRows() { l_top = 0; }
+
 void startScrollingRows(int entryCount) {
-    l_top = 0;
+    resetScrollingRows();
     xSetScrollbarRange(kScrollBar, 0, entryCount - kRowCount);
     xSetScrollbarPage(kScrollBar, kRowCount - 1);
 }

@@ -37,6 +37,9 @@ void showSiteOnOverview(void (*markSites)(int selected), int slot);
 
 // --- Eight rows of numbered names that scroll through a list ---
 
+// Before the dialog opens, since its callbacks may run at once: the rows show the list's first
+// entries, whatever another list was scrolled to.
+void resetScrollingRows();
 // For the dialog that has just opened.
 void startScrollingRows(int entryCount);
 int entryInRow(int row);

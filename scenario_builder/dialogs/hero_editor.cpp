@@ -147,6 +147,7 @@ int heroesEvent(const xEVENT& event) {
 }
 
 void openHeroNamesDialog() {
+    resetScrollingRows();
     if (!openDialog(kDialog, heroesEvent, heroesLegal, heroesDraw)) return;
     startScrollingRows(kHeroNamesPerSide);
     showSide();

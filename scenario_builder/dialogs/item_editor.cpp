@@ -80,6 +80,7 @@ void editItems() {
     const auto items = readItems();
     if (!items) return;
     l_items = *items;
+    resetScrollingRows();
     if (!openDialog(kDialog, itemsEvent, itemsLegal, nullptr, dialogPrePost, itemsCursor)) return;
     startScrollingRows(kItemCount);
     showRows(kNameFields);

@@ -3,6 +3,7 @@
 
 #include "library/ui/records.h"
 #include "platform/base/text.h"
+#include "scenario_builder/dialogs/item_editor.h"
 #include "scenario_builder/dialogs/report_command.h"
 #include "scenario_builder/files/scenario_files.h"
 #include "scenario_builder/files/sets.h"
@@ -132,6 +133,21 @@ TEST_F(ScenarioEditors, ANameBeingTypedGoesToItsOwnItem) {
     for (int item = 2; item < kItemCount; ++item) expected += "                     0 0\r\n";
     EXPECT_EQ(bytesText(readFile(own("isles.itm"))), expected + "Last                 2 3\r\n");
     EXPECT_EQ(dialogId(), 0);
+}
+
+// Hero names are a longer list than items: where one was scrolled to is no row of the other.
+TEST_F(ScenarioEditors, ItemsOpenAtTheirTopWhereverHeroNamesWereScrolled) {
+    using namespace ids::scrolling_rows;
+    using namespace ids::items;
+    chooseMenu(Command::HeroNames);
+    key(kKeyEnd);
+    EXPECT_EQ(shownText(kNumbers[0]), strf("%d", kHeroNamesPerSide - kRowCount + 1));
+    clickButton(ids::hero_names::kClose);
+    dismissAll();
+    chooseMenu(Command::Items);
+    EXPECT_EQ(shownText(kNumbers[0]), "1");
+    EXPECT_EQ(fieldText(kNames[0]), readItems()->front().name.str());
+    key(kKeyEscape);
 }
 
 TEST_F(ScenarioEditors, OnlyChangedHeroListsAreWrittenAndAllOrNone) {
