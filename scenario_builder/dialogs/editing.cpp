@@ -82,11 +82,16 @@ void attendToRows(const Fields& names, const xEVENT& event) {
     showRows(names);
 }
 
-std::optional<Bytes> readOrRefuse(std::string_view file, std::string_view standIn) {
+std::optional<Bytes> readOrRefuse(std::string_view file, std::string_view standIn,
+                                  bool (*isWhole)(std::string_view text)) {
     auto bytes = readScenarioFile(file, standIn);
     if (!bytes) {
         messageBox("Nothing has been changed!",
                    strf("Cannot read %s", upperCase(scenarioPath(file))));
+    } else if (isWhole && !isWhole(bytesText(*bytes))) {
+        messageBox("Nothing has been changed!",
+                   strf("%s is damaged.", upperCase(scenarioPath(file))));
+        bytes.reset();
     }
     return bytes;
 }

@@ -87,7 +87,7 @@ void editItems() {
 }
 
 std::optional<ItemList> readItems() {
-    const auto file = readOrRefuse(itemFileName());
+    const auto file = readOrRefuse(itemFileName(), {}, isWholeItemFile);
     if (!file) return std::nullopt;
     ItemList items{};
     parseItems(bytesText(*file), items);

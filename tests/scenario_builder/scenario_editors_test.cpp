@@ -217,6 +217,25 @@ TEST_F(ScenarioEditors, AFileThatCannotBeReadIsNotTakenForEmpty) {
     EXPECT_EQ(contents("scenario\\isles"), before);
 }
 
+// A save would write back only what was read, so a file that holds more is not opened.
+TEST_F(ScenarioEditors, ADamagedListFileIsNotOpened) {
+    writeText(own("isles.itm"), " 2\r\nKey                  7 6\r\nA line of its own\r\n");
+    writeText(own("heronam3.dat"), "#0 Ann\r\nOrm the Pale\r\n#1 Ylva\r\n");
+    const auto before = contents("scenario\\isles");
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"ISLES.ITM", [&] { chooseMenu(Command::Items); }},
+        {"ISLES.ITM", [&] { key(kReportKey); }},
+        {"HERONAM3.DAT", [&] { chooseMenu(Command::HeroNames); }}};
+    for (const auto& [file, command] : cases) {
+        command();
+        EXPECT_THAT(
+            dismissAll(),
+            ElementsAre(strf("Nothing has been changed! / SCENARIO\\ISLES\\%s is damaged.", file)));
+        ASSERT_EQ(dialogId(), 0) << file;
+    }
+    EXPECT_EQ(contents("scenario\\isles"), before);
+}
+
 TEST_F(ScenarioEditors, TheDescriptionIsWrittenByOkAlone) {
     using namespace ids::description;
     for (const int answer : {kCancel, kOk}) {
