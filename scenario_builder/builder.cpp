@@ -31,7 +31,9 @@ bool configure() {
     return true;
 }
 
+// Only a library that could not start is reported in DEMO.ERR.
 void reportError(int error) {
+    if (error == kTemplateMissing) return;
     const std::string report = xErrorReport(error);
     xFileSaveText("DEMO.ERR", report);
     xShowReport(report);

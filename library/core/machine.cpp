@@ -1,5 +1,6 @@
 #include "library/core/machine.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <random>
 
@@ -105,7 +106,7 @@ void xInitPcGraphicsSpeed() {
             fg_point(kFarPixel.x, kFarPixel.y);
         }
         l_graphicsSpeed = rounds * kPairsPerRound * 4 / 100;
-        const int passed = fg_getclock() - start;
+        const std::int64_t passed = std::int64_t{fg_getclock()} - start;
         if (passed < 0 || passed >= kTicks) break;
     }
 }

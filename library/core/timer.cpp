@@ -20,18 +20,19 @@ int l_timerInterval = 5;
 int l_timerLast = 0;
 
 int l_waitStart = 0;
-int l_waitEnd = 0;  // 0: no wait is pending
+std::int64_t l_waitEnd = 0;  // 0: no wait is pending
 
 // The clock goes back at midnight, which ends every wait.
-bool clockWithin(int start, int end) {
-    const int now = xGetTimer();
+// Readings may lie anywhere, so the sums are made wide enough for any of them.
+bool clockWithin(std::int64_t start, std::int64_t end) {
+    const std::int64_t now = xGetTimer();
     return now >= start && now < end;
 }
 
 bool awaitEvent(int ticks) {
     const int start = xGetTimer();
     while (!xGetNextEvent()) {
-        if (!clockWithin(start, start + ticks + 1)) return false;
+        if (!clockWithin(start, std::int64_t{start} + ticks + 1)) return false;
         xSystemTask();
         xWakeNextTick();
         xRest();
@@ -51,9 +52,10 @@ void xInitTimer() {
 int xGetTimer() { return fg_getclock(); }
 
 bool xTimerDue(int& last, int ticks) {
-    const bool due = !clockWithin(last, last + ticks + 1);
+    const bool due = !clockWithin(last, std::int64_t{last} + ticks + 1);
     if (due) last = xGetTimer();
-    xWakeInTicks(last + ticks + 1 - xGetTimer());
+    xWakeInTicks(static_cast<int>(std::clamp<std::int64_t>(
+        std::int64_t{last} + ticks + 1 - xGetTimer(), 0, std::numeric_limits<int>::max())));
     return due;
 }
 
@@ -67,7 +69,7 @@ void xWait(int ticks) {
 
 void xSetFutureWait(int ticks) {
     l_waitStart = xGetTimer();
-    l_waitEnd = l_waitStart + ticks;
+    l_waitEnd = std::int64_t{l_waitStart} + ticks;
 }
 
 void xFutureWait() {

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstdlib>
 
 #include "library/core/events.h"
@@ -78,10 +79,10 @@ void xUpdateColorCycle() {
     const int clock = fg_getclock();
     for (xCOLORCYCLE& cycle : l_cycles) {
         if (!cycle.active) continue;
-        if (clock < cycle.last || clock > cycle.last + cycle.delay) {
+        if (clock < cycle.last || clock > std::int64_t{cycle.last} + cycle.delay) {
             cycle.kind == kListCycle ? stepList(cycle) : rotateRange(cycle);
             cycle.last = clock;
         }
-        xWakeWithin((cycle.last + cycle.delay + 1) * host::kTick - host::now());
+        xWakeWithin((std::int64_t{cycle.last} + cycle.delay + 1) * host::kTick - host::now());
     }
 }

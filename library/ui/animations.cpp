@@ -1,6 +1,7 @@
 #include "library/ui/animations.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "library/core/timer.h"
@@ -57,8 +58,9 @@ bool advance(xANIM& animation, int credit) {
 
 int takeCredit() {
     const int now = xGetTimer();
-    const int elapsed = now - std::exchange(l_lastPass, now);
-    return elapsed < 0 ? kMaxCredit : std::min(elapsed, kMaxCredit);
+    // Any two readings have a difference: the clock goes back at midnight, and may start anywhere.
+    const std::int64_t elapsed = std::int64_t{now} - std::exchange(l_lastPass, now);
+    return elapsed < 0 ? kMaxCredit : static_cast<int>(std::min<std::int64_t>(elapsed, kMaxCredit));
 }
 
 void setFlag(int id, std::uint8_t xANIM::*flag, bool on) {

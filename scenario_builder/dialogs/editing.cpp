@@ -59,8 +59,10 @@ void showSiteOnOverview(void (*markSites)(int), int slot) {
     refreshOverview();
 }
 
+void resetScrollingRows() { l_top = 0; }
+
 void startScrollingRows(int entryCount) {
-    l_top = 0;
+    resetScrollingRows();
     xSetScrollbarRange(kScrollBar, 0, entryCount - kRowCount);
     xSetScrollbarPage(kScrollBar, kRowCount - 1);
 }
@@ -80,11 +82,16 @@ void attendToRows(const Fields& names, const xEVENT& event) {
     showRows(names);
 }
 
-std::optional<Bytes> readOrRefuse(std::string_view file, std::string_view standIn) {
+std::optional<Bytes> readOrRefuse(std::string_view file, std::string_view standIn,
+                                  bool (*isWhole)(std::string_view text)) {
     auto bytes = readScenarioFile(file, standIn);
     if (!bytes) {
         messageBox("Nothing has been changed!",
                    strf("Cannot read %s", upperCase(scenarioPath(file))));
+    } else if (isWhole && !isWhole(bytesText(*bytes))) {
+        messageBox("Nothing has been changed!",
+                   strf("%s is damaged.", upperCase(scenarioPath(file))));
+        bytes.reset();
     }
     return bytes;
 }

@@ -37,6 +37,9 @@ void showSiteOnOverview(void (*markSites)(int selected), int slot);
 
 // --- Eight rows of numbered names that scroll through a list ---
 
+// Before the dialog opens, since its callbacks may run at once: the rows show the list's first
+// entries, whatever another list was scrolled to.
+void resetScrollingRows();
 // For the dialog that has just opened.
 void startScrollingRows(int entryCount);
 int entryInRow(int row);
@@ -47,8 +50,10 @@ void attendToRows(const Fields& names, const xEVENT& event);
 
 // --- Files ---
 
-// As `readScenarioFile`, and tells the user of a file that cannot be read.
-std::optional<Bytes> readOrRefuse(std::string_view file, std::string_view standIn = {});
+// As `readScenarioFile`, and tells the user of a file that cannot be read, or that holds more than
+// `isWhole` finds in it: what a save would drop.
+std::optional<Bytes> readOrRefuse(std::string_view file, std::string_view standIn = {},
+                                  bool (*isWhole)(std::string_view text) = nullptr);
 
 // Writes, and closes the dialog. After a failure the user may try again, give up or go back to the
 // dialog. Returns whether `what` ("the items") was written.

@@ -29,7 +29,7 @@ std::string heroFileName(int side) { return strf("heronam%d.dat", side); }
 bool readHeroNames() {
     l_changedSides.clear();
     for (int side = 0; side < kSideCount; ++side) {
-        const auto file = readOrRefuse(heroFileName(side), heroFileName(side));
+        const auto file = readOrRefuse(heroFileName(side), heroFileName(side), isWholeHeroNameFile);
         if (!file) return false;
         l_heroes[side] = parseHeroNames(bytesText(*file));
     }
@@ -147,6 +147,7 @@ int heroesEvent(const xEVENT& event) {
 }
 
 void openHeroNamesDialog() {
+    resetScrollingRows();
     if (!openDialog(kDialog, heroesEvent, heroesLegal, heroesDraw)) return;
     startScrollingRows(kHeroNamesPerSide);
     showSide();

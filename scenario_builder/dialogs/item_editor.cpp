@@ -80,13 +80,14 @@ void editItems() {
     const auto items = readItems();
     if (!items) return;
     l_items = *items;
+    resetScrollingRows();
     if (!openDialog(kDialog, itemsEvent, itemsLegal, nullptr, dialogPrePost, itemsCursor)) return;
     startScrollingRows(kItemCount);
     showRows(kNameFields);
 }
 
 std::optional<ItemList> readItems() {
-    const auto file = readOrRefuse(itemFileName());
+    const auto file = readOrRefuse(itemFileName(), {}, isWholeItemFile);
     if (!file) return std::nullopt;
     ItemList items{};
     parseItems(bytesText(*file), items);

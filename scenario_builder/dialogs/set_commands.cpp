@@ -83,7 +83,9 @@ void useSet(SetKind kind) {
     if (kind != SetKind::City && !isScenarioInstalled()) return tell(kNoScenario, texts.refusal);
     if (isScenarioLocked()) return tell(kLocked, texts.refusal);
     pickSet(kind, boundSetName(kind), texts.useTitle, [=](const SET_INFO& set) {
-        if (!attachSet(kind, set.filename)) return;
+        const std::string name =
+            kind == SetKind::Shield ? set.filename.str() : setNameOf(set.filename);
+        if (!attachSet(kind, name)) return;
         refreshMainScreen(true, true, true);
         tell(strf(texts.announcement, firstLineOf(set.longname)), texts.announcementEnd);
     });

@@ -58,7 +58,7 @@ void bindScenarioTerrain() {
 }
 
 void bindScenarioArmies() {
-    const std::string name = namedSet(SetKind::Army, kDefaultSet);
+    const std::string name = setNameOf(namedSet(SetKind::Army, kDefaultSet));
     if (!isSetUsable(SetKind::Army, name)) {
         constexpr const char* kComplaint = "Oh, dear. Can't find an army set to use.\n";
         std::fputs(kComplaint, stdout);
@@ -70,7 +70,7 @@ void bindScenarioArmies() {
 }
 
 void bindScenarioCities() {
-    const std::string name = namedSet(SetKind::City, kDefaultSet);
+    const std::string name = setNameOf(namedSet(SetKind::City, kDefaultSet));
     if (!gCityPicturesChanged || !equalNoCase(name, gCitySetName)) bindCitySet(name);
     // The ground under the cities may be another terrain set's now.
     gCityTilesSetName.clear();
@@ -98,6 +98,8 @@ PathKind pathKindOf(SetKind kind) {
     constexpr PathKind kKinds[] = {kPathArmy, kPathCity, kPathShield, kPathTerrain};
     return kKinds[static_cast<int>(kind)];
 }
+
+std::string setNameOf(std::string_view folder) { return capitalised(lowerCase(folder)); }
 
 bool isSetUsable(SetKind kind, std::string_view set) {
     const std::string proofs[] = {fileOfSet(set, layoutOf(SetKind::Army).extension),

@@ -34,6 +34,10 @@ extern std::string gCityTilesSetName;
 
 PathKind pathKindOf(common::SetKind kind);
 
+// An army or city set's folder name as sets are named when they are made ("Valdren"), however a
+// catalogue or a name file spells it.
+std::string setNameOf(std::string_view folder);
+
 // Whether a set has, here or on the CD, the file by which binding knows it.
 bool isSetUsable(common::SetKind kind, std::string_view set);
 

@@ -21,6 +21,8 @@ std::string_view takeLine(std::string_view& text) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+bool isBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == text.npos; }
+
 // Anything but a digit counts as 0, so that the value still fits its column when written back.
 int digitValue(char c) { return isDigit(c) ? c - '0' : 0; }
 
@@ -28,6 +30,63 @@ std::string replaced(std::string_view text, char from, char to) {
     std::string result(text);
     std::ranges::replace(result, from, to);
     return result;
+}
+
+// Whether the line is one that the builder writes: reading it back and writing it keeps it whole.
+bool isItemLine(std::string_view line) {
+    if (line.size() <= kBonusColumn || !isBlank(line.substr(kBonusColumn + 1))) return false;
+    const std::string_view name = line.substr(0, kTypeColumn - 1);
+    return isBlank(name.substr(std::min(name.find(' '), name.size()))) &&
+           line[kTypeColumn - 1] == ' ' && isDigit(line[kTypeColumn]) &&
+           line[kBonusColumn - 1] == ' ' && isDigit(line[kBonusColumn]);
+}
+
+bool isCountLine(std::string_view line, int count) {
+    return isBlank(line.substr(std::min<std::size_t>(2, line.size()))) && count >= 0 &&
+           count <= kItemCount && line.find_first_of("0123456789") != line.npos;
+}
+
+struct ItemsRead {
+    int count = 0;
+    bool whole = true;
+};
+
+ItemsRead readItemLines(std::string_view file, ItemList& items) {
+    if (isBlank(file)) return {};
+    const std::string_view head = takeLine(file);
+    const int announced = std::atoi(std::string(head.substr(0, 2)).c_str());
+    ItemsRead read{.whole = isCountLine(head, announced)};
+    while (read.count < std::min(announced, kItemCount)) {
+        const std::string_view line = takeLine(file);
+        read.whole = read.whole && isItemLine(line);
+        if (line.size() <= kBonusColumn) break;
+        items[read.count++] = {replaced(line.substr(0, line.find(' ')), '_', ' '),
+                               digitValue(line[kTypeColumn]), digitValue(line[kBonusColumn])};
+    }
+    read.whole = read.whole && isBlank(file);
+    return read;
+}
+
+struct HeroesRead {
+    HeroNames heroes{};
+    bool whole = true;
+};
+
+HeroesRead readHeroLines(std::string_view file) {
+    HeroesRead read;
+    for (HERONAME& hero : read.heroes) {
+        const std::string_view rest = file;
+        const std::string_view line = takeLine(file);
+        const std::size_t name = line.find_first_not_of(" \t", 2);
+        if (name == line.npos || line[0] != '#' || !isDigit(line[1])) {
+            file = rest;
+            break;
+        }
+        hero = {line.substr(name), digitValue(line[1])};
+        file.remove_prefix(std::min(file.find_first_not_of(" \t\r\n"), file.size()));
+    }
+    read.whole = isBlank(file);
+    return read;
 }
 
 }  // namespace
@@ -40,16 +99,11 @@ std::string formatItems(const ItemList& items) {
     return file;
 }
 
-int parseItems(std::string_view file, ItemList& items) {
-    const int announced = std::atoi(std::string(takeLine(file).substr(0, 2)).c_str());
-    int count = 0;
-    while (count < std::min(announced, kItemCount)) {
-        const std::string_view line = takeLine(file);
-        if (line.size() <= kBonusColumn) break;
-        items[count++] = {replaced(line.substr(0, line.find(' ')), '_', ' '),
-                          digitValue(line[kTypeColumn]), digitValue(line[kBonusColumn])};
-    }
-    return count;
+int parseItems(std::string_view file, ItemList& items) { return readItemLines(file, items).count; }
+
+bool isWholeItemFile(std::string_view file) {
+    ItemList items{};
+    return readItemLines(file, items).whole;
 }
 
 bool isNamed(const HERONAME& hero) { return !hero.name.empty() && hero.name.chars[0] != ' '; }
@@ -62,16 +116,8 @@ std::string formatHeroNames(const HeroNames& heroes) {
     return file;
 }
 
-HeroNames parseHeroNames(std::string_view file) {
-    HeroNames heroes{};
-    for (HERONAME& hero : heroes) {
-        const std::string_view line = takeLine(file);
-        const std::size_t name = line.find_first_not_of(" \t", 2);
-        if (name == line.npos || line[0] != '#' || !isDigit(line[1])) break;
-        hero = {line.substr(name), digitValue(line[1])};
-        file.remove_prefix(std::min(file.find_first_not_of(" \t\r\n"), file.size()));
-    }
-    return heroes;
-}
+HeroNames parseHeroNames(std::string_view file) { return readHeroLines(file).heroes; }
+
+bool isWholeHeroNameFile(std::string_view file) { return readHeroLines(file).whole; }
 
 }  // namespace builder

@@ -42,6 +42,7 @@ struct Classes {
 
 constexpr Classes kOpenWater{kClassWater, kClassShore};
 constexpr Classes kAnyWater{kClassBridge, kClassShore};
+constexpr Classes kSites{kClassSignpost, kClassRuin};
 
 int shapeAt(int x, int y, Classes kin) {
     const bool inland = kMapRect.grown(-1).contains(Point{x, y});
@@ -143,12 +144,13 @@ int roadLinksAt(int x, int y) {
     return links;
 }
 
+// A lone road becomes a hill, but a site keeps its tile: a signpost's text is found by its square.
 void joinRoad(int x, int y) {
     if (roadAt(x, y).value() == 0) return;
     const auto piece = std::ranges::find(kRoadLinks, roadLinksAt(x, y));
     if (piece != kRoadLinks.end()) {
         roadAt(x, y).setValue(static_cast<int>(piece - kRoadLinks.begin()) + 1);
-    } else if (!Classes{kClassCity, kClassRuin}.hold(x, y)) {
+    } else if (!kSites.hold(x, y)) {
         squareAt(x, y).tile = kLoneHillTiles.at(x, y);
     }
 }

@@ -182,7 +182,7 @@ int initMainScreen(bool rescan) {
     const int error = xOpenScreen(common::kMainScreen, mainScreenPrePost, nullptr, mainScreenEvent,
                                   mainScreenLegal, mainScreenCursor);
     if (error != kNoError) return error;
-    if (!blankScenario()) return kErrFileNotOpened;
+    if (!blankScenario()) return kTemplateMissing;
     rebuildOverviewColours();
     refreshMainScreen(true, true, true);
     if (rescan) {

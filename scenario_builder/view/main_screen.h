@@ -4,7 +4,9 @@
 
 namespace builder {
 
-// Opens it on a blank scenario, after rebuilding the catalogues if asked. 0 or an error number.
+// Opens it on a blank scenario, after rebuilding the catalogues if asked. 0, an error number of the
+// library, or kTemplateMissing, which has been told on the console already.
+constexpr int kTemplateMissing = 100;
 int initMainScreen(bool rescan);
 
 // Updates the toolbar, and whichever of the three is asked for.

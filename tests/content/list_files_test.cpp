@@ -34,6 +34,40 @@ TEST(ItemFile, FillsOnlyWhatItAnnouncesAndHolds) {
     }
 }
 
+// What a save would not write back: the editors refuse such a file.
+TEST(ListFiles, AFileThatHoldsMoreThanIsReadIsNotWhole) {
+    const std::string item = "Mail_of_Nine_Smiths  1 2\r\n";
+    const std::pair<std::string, bool> kItemFiles[] = {
+        {"", true},
+        {" 0\r\n", true},
+        {" 1\r\n" + item + "\r\n", true},
+        {" 1\r\n" + item + item, false},
+        {"-1\r\n" + item, false},
+        {"40\r\n" + item, false},
+        {"xy\r\n", false},
+        {" 1 items\r\n" + item, false},
+        {" 2\r\n" + item, false},
+        {" 2\r\n" + item + "Cut sho", false},
+        {" 1\r\nMail of Nine Smiths  1 2\r\n", false},
+        {" 1\r\nKey                  x 2\r\n", false},
+        {" 1\r\nKey                  1 2 gold\r\n", false},
+        {" 1\r\nKey                 71 2\r\n", false}};
+    for (const auto& [file, whole] : kItemFiles) EXPECT_EQ(isWholeItemFile(file), whole) << file;
+
+    const std::pair<std::string, bool> kHeroFiles[] = {
+        {"", true},
+        {"#1 Ylva\r\n\r\n#0 A name far too long\r\n\r\n", true},
+        {"#1 Ylva\r\nremark\r\n#0 Orm\r\n", false},
+        {"\r\n#1 Ylva\r\n", false},
+        {"#x Ylva\r\n", false}};
+    for (const auto& [file, whole] : kHeroFiles)
+        EXPECT_EQ(isWholeHeroNameFile(file), whole) << file;
+    std::string full;
+    for (int hero = 0; hero < kHeroNamesPerSide; ++hero) full += "#0 Orm\r\n";
+    EXPECT_TRUE(isWholeHeroNameFile(full));
+    EXPECT_FALSE(isWholeHeroNameFile(full + "#1 Ylva\r\n"));
+}
+
 TEST(HeroNameFile, LeavesOutUnnamedEntriesAndStopsAtAStrangeLine) {
     EXPECT_EQ(formatHeroNames({{{"Orm the Pale", 0}, {}, {" hidden", 1}, {"Ylva", 1}}}),
               "#0 Orm the Pale\r\n#1 Ylva\r\n");

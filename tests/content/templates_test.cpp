@@ -55,7 +55,10 @@ TEST(Templates, EveryItemHasABonusThatTheEditorOffers) {
                                                 {kPowerMovement, {0}},
                                                 {kPowerGold, {2, 4, 6}}};
     ItemList items;
-    ASSERT_EQ(parseItems(bytesText(storedFile("DATA/NEWSCEN.ITM")), items), kItemCount);
+    const Bytes bytes = storedFile("DATA/NEWSCEN.ITM");
+    const std::string_view file = bytesText(bytes);
+    ASSERT_EQ(parseItems(file, items), kItemCount);
+    EXPECT_TRUE(isWholeItemFile(file));
     for (const ITEMREC& item : items) {
         EXPECT_TRUE(kOffered.at(item.type).contains(item.bonus)) << item.name.view();
     }
@@ -65,6 +68,7 @@ TEST(Templates, NoHeroSharesAName) {
     std::set<std::string> seen{""};
     for (int side = 0; side < kSideCount; ++side) {
         const Bytes file = storedFile(strf("DATA/HERONAM%d.DAT", side));
+        EXPECT_TRUE(isWholeHeroNameFile(bytesText(file))) << side;
         for (const HERONAME& hero : parseHeroNames(bytesText(file))) {
             EXPECT_TRUE(seen.insert(hero.name.str()).second) << side << ": " << hero.name.view();
         }

@@ -1,6 +1,9 @@
 // Every kind of item, driven by the mouse and the keyboard.
 #include "tests/library/gallery.h"
 
+#include <limits>
+#include <set>
+
 namespace gallery {
 namespace {
 
@@ -553,6 +556,19 @@ TEST_F(Controls, AnAnimationPlaysItsLoopsAndSkipsNoFrame) {
     inProgram([] { xResumeAnim(kSpinner); });
     advance(2);
     EXPECT_EQ(pixel(kSpinnerAt), kSmallCell);
+}
+
+// The readings of a clock that has run for years pass the largest number and go on from the
+// smallest; the animation takes that for a clock that went back, and keeps playing.
+TEST_F(Controls, AnAnimationPlaysOnWhenTheReadingsWrapAround) {
+    advance(std::numeric_limits<int>::max() - 4);
+    inProgram([] {
+        xStartAnim(kSpinner);
+        xRefresh();
+    });
+    std::set<int> shown;
+    for (int tick = 0; tick < 12; ++tick, advance(1)) shown.insert(pixel(kSpinnerAt));
+    EXPECT_EQ(shown, (std::set<int>{kLargeCell, kMediumCell, kSmallCell}));
 }
 
 }  // namespace

@@ -41,14 +41,25 @@ TEST_F(MainScreen, TheRescanCanBeSkipped) {
     EXPECT_FALSE(exists("data\\armyset.dat"));
 }
 
-TEST_F(MainScreen, AMissingTemplateStopsTheBuilderAndIsNamed) {
+TEST_F(MainScreen, AMissingTemplateStopsTheBuilderAndIsNamedAlone) {
     mountDrives("");
     removePath("data\\newscen.scn");
     testing::internal::CaptureStdout();
     startBuilder();
-    EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr("newscen.scn"));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "The scenario template data\\newscen.scn is missing or damaged.\n");
     EXPECT_EQ(exitStatus(), kExitFailure);
-    EXPECT_THAT(readText("DEMO.ERR"), testing::StartsWith("ERROR:5\r\n*** "));
+    EXPECT_FALSE(exists("DEMO.ERR"));
+}
+
+TEST_F(MainScreen, ALibraryThatCannotStartIsReportedInDemoErr) {
+    removePath("data\\qkscen.fgi");
+    testing::internal::CaptureStdout();
+    startBuilder();
+    const std::string said = testing::internal::GetCapturedStdout();
+    ASSERT_THAT(said, testing::StartsWith("ERROR:8\n*** "));
+    EXPECT_EQ(exitStatus(), kExitFailure);
+    EXPECT_EQ(readText("DEMO.ERR"), strf("ERROR:8\r\n%s\r\n", said.substr(8, said.size() - 9)));
 }
 
 TEST_F(MainScreen, EveryVariantOfEveryToolPaintsItsEntry) {

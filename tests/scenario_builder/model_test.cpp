@@ -177,6 +177,28 @@ TEST_F(Model, RoadsJoinAndCrossARiverByBridges) {
     EXPECT_EQ(tileAt(0, 20), 20) << "the river runs on beyond the edge";
 }
 
+TEST_F(Model, ALoneRoadOnASiteLeavesTheSiteAsItIs) {
+    const struct {
+        Tool tool;
+        Point at;
+        TileClass site;
+    } cases[] = {{Tool::City, {40, 41}, kClassCity},
+                 {Tool::Ruin, {60, 61}, kClassRuin},
+                 {Tool::Signpost, {80, 81}, kClassSignpost}};
+    // The road tool keeps a signpost; a city or a ruin has a road only from a file.
+    for (const auto& [tool, at, site] : cases) {
+        applyTool(tool, at.x, at.y);
+        roadAt(at.x, at.y).setValue(kEastWestRoad + 1);
+    }
+    road({80, 81, 1, 1});
+    smoothArea(kMapRect, true, lowest);
+    for (const auto& [tool, at, site] : cases) {
+        EXPECT_EQ(classAt(at.x, at.y), site) << tileAt(at.x, at.y);
+        EXPECT_NE(roadAt(at.x, at.y).value(), 0);
+    }
+    EXPECT_EQ(signSquares(), (std::vector<Point>{{80, 81}}));
+}
+
 TEST_F(Model, SmoothingAnAreaReadsButKeepsWhatIsOutside) {
     fillSquares({0, 0, 30, 30}, Tool::Woods);
     applyTool(Tool::Port, 12, 12);

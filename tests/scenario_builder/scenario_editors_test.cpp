@@ -3,6 +3,7 @@
 
 #include "library/ui/records.h"
 #include "platform/base/text.h"
+#include "scenario_builder/dialogs/item_editor.h"
 #include "scenario_builder/dialogs/report_command.h"
 #include "scenario_builder/files/scenario_files.h"
 #include "scenario_builder/files/sets.h"
@@ -134,6 +135,21 @@ TEST_F(ScenarioEditors, ANameBeingTypedGoesToItsOwnItem) {
     EXPECT_EQ(dialogId(), 0);
 }
 
+// Hero names are a longer list than items: where one was scrolled to is no row of the other.
+TEST_F(ScenarioEditors, ItemsOpenAtTheirTopWhereverHeroNamesWereScrolled) {
+    using namespace ids::scrolling_rows;
+    using namespace ids::items;
+    chooseMenu(Command::HeroNames);
+    key(kKeyEnd);
+    EXPECT_EQ(shownText(kNumbers[0]), strf("%d", kHeroNamesPerSide - kRowCount + 1));
+    clickButton(ids::hero_names::kClose);
+    dismissAll();
+    chooseMenu(Command::Items);
+    EXPECT_EQ(shownText(kNumbers[0]), "1");
+    EXPECT_EQ(fieldText(kNames[0]), readItems()->front().name.str());
+    key(kKeyEscape);
+}
+
 TEST_F(ScenarioEditors, OnlyChangedHeroListsAreWrittenAndAllOrNone) {
     using namespace ids::hero_names;
     using ids::scrolling_rows::kNames;
@@ -197,6 +213,25 @@ TEST_F(ScenarioEditors, AFileThatCannotBeReadIsNotTakenForEmpty) {
         EXPECT_THAT(dismissAll(), ElementsAre(HasSubstr(strf("read SCENARIO\\ISLES\\%s", file))));
         ASSERT_EQ(dialogId(), 0) << file;
         dos::faults::clear();
+    }
+    EXPECT_EQ(contents("scenario\\isles"), before);
+}
+
+// A save would write back only what was read, so a file that holds more is not opened.
+TEST_F(ScenarioEditors, ADamagedListFileIsNotOpened) {
+    writeText(own("isles.itm"), " 2\r\nKey                  7 6\r\nA line of its own\r\n");
+    writeText(own("heronam3.dat"), "#0 Ann\r\nOrm the Pale\r\n#1 Ylva\r\n");
+    const auto before = contents("scenario\\isles");
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"ISLES.ITM", [&] { chooseMenu(Command::Items); }},
+        {"ISLES.ITM", [&] { key(kReportKey); }},
+        {"HERONAM3.DAT", [&] { chooseMenu(Command::HeroNames); }}};
+    for (const auto& [file, command] : cases) {
+        command();
+        EXPECT_THAT(
+            dismissAll(),
+            ElementsAre(strf("Nothing has been changed! / SCENARIO\\ISLES\\%s is damaged.", file)));
+        ASSERT_EQ(dialogId(), 0) << file;
     }
     EXPECT_EQ(contents("scenario\\isles"), before);
 }

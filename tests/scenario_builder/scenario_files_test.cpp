@@ -353,7 +353,8 @@ TEST_F(ScenarioFiles, UsingASetNamesItInTheScenarioOrSaysWhyNot) {
         });
         EXPECT_THAT(messages, ElementsAre(each.message));
         EXPECT_EQ(shownText(each.shown), "The Elves");
-        EXPECT_EQ(readText(scenarioPath(common::layoutOf(each.kind).nameFile)), "elves\0"s);
+        EXPECT_EQ(readText(scenarioPath(common::layoutOf(each.kind).nameFile)),
+                  each.kind == SetKind::Shield ? "elves\0"s : "Elves\0"s);
     }
 
     removePath("scenario\\isles");
@@ -363,6 +364,30 @@ TEST_F(ScenarioFiles, UsingASetNamesItInTheScenarioOrSaysWhyNot) {
         chooseMenu(command);
         EXPECT_THAT(dismissAll(), ElementsAre(StartsWith(refusal)));
     }
+}
+
+// The catalogues and the name files spell set names in all manner of cases.
+TEST_F(ScenarioFiles, ABoundSetIsNamedAsSetsAreMade) {
+    addSet(SetKind::Army, "Elves");
+    startWithScenario();
+    EXPECT_EQ(readText("terrain\\grass\\armyname.dat"), "VALDREN\0"s);
+    EXPECT_EQ(gArmySetName, "Valdren");
+    EXPECT_EQ(gCitySetName, "Valdren");
+    clickButton(kArmiesButton);
+    pick("The Elves");
+    dismissAll();
+    EXPECT_EQ(gArmySetName, "Elves");
+
+    writeText("scenario\\isles\\armyname.dat", "valdren");
+    writeText("scenario\\isles\\cityname.dat", "vALDREN");
+    openScenario("Isles");
+    EXPECT_EQ(gArmySetName, "Valdren");
+    EXPECT_EQ(gCitySetName, "Valdren");
+    gArmyDataChanged = gCityPicturesChanged = true;
+    gArmies[0].name = "Unsaved";
+    createScenario("Mine");
+    EXPECT_EQ(gArmySetName, "Valdren");
+    EXPECT_EQ(gArmies[0].name.view(), "Unsaved");
 }
 
 TEST_F(ScenarioFiles, AnEmptyListChoosesNothing) {
