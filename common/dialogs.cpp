@@ -23,8 +23,10 @@ int msgEvent(const xEVENT& event) {
     return 0;
 }
 
+// Each box is first seen with its texts: it opens and is filled in one drawing.
 void showMessage(std::initializer_list<MessageLine> lines, std::string_view hint) {
     using namespace ids::message;
+    const host::Drawing drawing;
     const int dialog = g_sharedDialogs.message;
     if (xCurrentView() != viewOfDialog(dialog) && !openDialog(dialog, msgEvent, nullptr)) return;
     int index = 0;
@@ -114,6 +116,7 @@ void openStringDialog(std::string_view heading, std::string_view text0, std::str
     using namespace ids::question;
     // The default may lie in a memory block, which opening a dialog unmaps.
     const std::string text(defaultText);
+    const host::Drawing drawing;
     if (!openDialog(g_sharedDialogs.string, strEvent, questionLegal)) return;
     l_callback = std::move(callback);
     setTexts(kLines, {heading, text0, text1, text2});
@@ -125,6 +128,7 @@ void openStringDialog(std::string_view heading, std::string_view text0, std::str
 
 void openYesNoDialog(std::string_view heading, std::string_view text0, std::string_view text1,
                      std::string_view text2, YesNoCallback callback) {
+    const host::Drawing drawing;
     if (!openDialog(g_sharedDialogs.yesNo, ynEvent, questionLegal)) return;
     l_callbackyn = std::move(callback);
     setTexts(ids::question::kLines, {heading, text0, text1, text2});

@@ -64,11 +64,14 @@ void installError() {
                         "The installation is aborting");
 }
 
+// The dialog is first seen with its heading, however long the work before the first step takes.
 bool openProgress(std::string_view heading) {
     l_percent = 0;
     l_working = true;
+    const host::Drawing drawing;
     if (!common::openDialog(kDialog, closeOnlyEvent, dlginstLegal, dlginstDraw)) return false;
     xSetStrv(kHeading, heading);
+    xRefresh();
     showBusy();
     return true;
 }

@@ -113,6 +113,7 @@ SaveChoice askThreeChoice(std::string_view title, std::string_view line1, std::s
 }
 
 void showWaitBox(std::string_view first, std::optional<std::string_view> second) {
+    const host::Drawing drawing;  // seen with its lines from the first
     if (!openDialog(ids::message_box::kDialog, ignoreEvent, nullptr)) return;
     showLines(first, second);
     xRefresh();

@@ -6,6 +6,7 @@
 #include "content/screens/shared_dialogs.h"
 #include "content/theme/form.h"
 #include "library/vexa3.h"
+#include "platform/host/headless.h"
 #include "tests/support/dialog_rig.h"
 
 namespace common {
@@ -109,8 +110,30 @@ TEST_P(Dialogs, QuestionsAreAnsweredOnceHoweverTheyEnd) {
                         [&](bool yes) { answers_.push_back(yes ? "yes" : "no"); });
         clickButton(button);
     }
-    EXPECT_THAT(answers_, ElementsAre("abcde", "", "cancelled", "cancelled", "cancelled", "yes", "no"));
+    EXPECT_THAT(answers_,
+                ElementsAre("abcde", "", "cancelled", "cancelled", "cancelled", "yes", "no"));
     EXPECT_EQ(dialogId(), 0);
+}
+
+// Opened and filled in, each is first seen whole: no frame shows it without its texts.
+TEST_P(Dialogs, EachBoxIsFirstSeenWithItsTexts) {
+    std::vector<Bytes> shown;
+    host::headless::setPresentHandler([&](const host::Display&) { shown.push_back(frame()); });
+    const std::pair<std::string_view, std::function<void()>> boxes[] = {
+        {"message", [] { sendMessage("Title", "one", "two"); }},
+        {"progress", [] { sendProgress("Title", "one", "two"); }},
+        {"string", [&] { ask("ab"); }},
+        {"yes or no", [] { openYesNoDialog("Sure?", "a", "b", "c", [](bool) {}); }},
+    };
+    for (const auto& [name, open] : boxes) {
+        shown.clear();
+        open();
+        EXPECT_EQ(shown.size(), 1U) << name;
+        EXPECT_TRUE(!shown.empty() && shown.front() == frame()) << name;
+        key(kKeyEscape);
+        EXPECT_EQ(dialogId(), 0) << name;
+    }
+    host::headless::setPresentHandler(nullptr);
 }
 
 TEST_P(Dialogs, TheChooserWalksThroughFoldersToOneThatWillDo) {

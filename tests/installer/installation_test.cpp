@@ -171,19 +171,25 @@ TEST_F(Installation, EachStepIsShownWholeWhileItsWorkIsDone) {
     host::headless::setPresentHandler(nullptr);
     ASSERT_EQ(dialogId(), kDialog);
 
-    // The line as far as the longest name reached.
-    const xSTRV& item = g_view.strv[xGetStrvIndex(kItem)];
-    const Rect line =
-        Rect::fromCorners(item.x1, item.y1, item.x2, item.y2).moved(g_xOffsetX, g_xOffsetY);
-    const auto lineIn = [&](const Bytes& frame) {
+    // A text's place as far as its longest text reached.
+    const auto placeOf = [](int id) {
+        const xSTRV& text = g_view.strv[xGetStrvIndex(id)];
+        return Rect::fromCorners(text.x1, text.y1, text.x2, text.y2).moved(g_xOffsetX, g_xOffsetY);
+    };
+    const auto pixelsIn = [](Rect place, const Bytes& frame) {
         Bytes pixels;
-        for (int y = line.y; y <= line.bottom(); ++y) {
+        for (int y = place.y; y <= place.bottom(); ++y) {
             const auto row = frame.begin() + y * host::kScreenWidth;
-            pixels.insert(pixels.end(), row + line.x, row + line.right() + 1);
+            pixels.insert(pixels.end(), row + place.x, row + place.right() + 1);
         }
         return pixels;
     };
+    const auto lineIn = [&](const Bytes& frame) { return pixelsIn(placeOf(kItem), frame); };
     ASSERT_FALSE(shown.empty());
+    // The heading is there from the first frame on.
+    const Bytes heading = pixelsIn(placeOf(kHeading), frame());
+    for (const auto& [text, frame] : shown)
+        EXPECT_TRUE(pixelsIn(placeOf(kHeading), frame) == heading);
     ASSERT_EQ(shown.front().first, "");
     const Bytes blank = lineIn(shown.front().second);
     // The line is blank only when it has nothing to say, and one text always looks the same.
