@@ -191,7 +191,6 @@ void makeHeldChanges() {
         const bool made = change.kind == Change::Kind::Put && change.temporary.empty();
         if (!made && !make(change)) return noteFailure(change.path);
     }
-    std::ranges::for_each(l_held->changes, dropBackup);
 }
 
 bool isReadOnlyFile(const std::string& host) {
@@ -310,6 +309,9 @@ bool Transaction::commit() {
     if (outermost_) {
         if (!succeeded) rollBack();
         journal::endTransaction();
+        // Only once the journal has gone: while it stands, a backup is what tells the next start
+        // that its change was made, and the new names are on the disk before the old files go.
+        if (succeeded) std::ranges::for_each(l_held->changes, dropBackup);
         journal::releaseTemporaries();
         l_held.reset();
     }

@@ -256,6 +256,8 @@ void dropBackup(const Step& step) {
 bool goForward(const Plan& plan) {
     const auto taken = [&](const Step& step) { return takeForward(step, plan); };
     if (!std::ranges::all_of(plan.steps, taken)) return false;
+    // What the steps replaced goes only once their names are on the disk.
+    std::ranges::for_each(foldersOf(plan), syncFolder);
     std::ranges::for_each(plan.steps, dropBackup);
     return true;
 }
@@ -374,8 +376,9 @@ void holdTemporaries() {
             ::close(descriptor);
             return;
         }
-        // One left by an earlier process of the same number goes first.
-        if (first && fstat(descriptor, &status) == 0 && status.st_size > 0) {
+        // One left by an earlier process of the same number goes first, and so does its journal.
+        if (first && fstat(descriptor, &status) == 0 &&
+            (status.st_size > 0 || isThere(journalPath(l_marker.root, getpid())))) {
             settle(l_marker.root, getpid(), descriptor);
             ::close(descriptor);
             continue;

@@ -320,6 +320,23 @@ TEST_F(DosFiles, AStartFinishesACommitThatAWholeJournalDescribes) {
     }
 }
 
+// A journal that outlived its finished commit, by a process whose number this one now has, goes
+// before this one takes the number's marker: else a later start would delete again a file that
+// has been made anew since.
+TEST_F(DosFiles, AJournalLeftUnderThisProcesssNumberGoesFirst) {
+    const std::string journal =
+        std::string("qk-journal\0commit\0D", 19) + '\0' + host("c/game/B.DAT").string() + '\0' +
+        host(strf("c/game/.qk-part-%d-99", getpid())).string() + '\0' + std::string("E\0", 2);
+    put(strf("c/game/.qk-journal-%d", getpid()), journal);
+    put(strf("c/game/.qk-temporaries-%d", getpid()), "");
+    EXPECT_TRUE(save("a.dat", "a"));
+    put("c/game/B.DAT", "made anew");
+    EXPECT_EQ(dos::mount("C:fixed=..", host("c/game").string()), std::nullopt);
+    EXPECT_EQ(load("b.dat"), "made anew");
+    EXPECT_THAT(rig::differences({}, rig::contentsOf(host("c/game"))),
+                ElementsAre("A.DAT", "B.DAT"));
+}
+
 TEST_F(DosFiles, AnInnerTransactionJoinsTheOuterOne) {
     for (const bool innerCommits : {false, true}) {
         dos::Transaction outer;
