@@ -107,17 +107,15 @@ bool make(Change& change) {
 void undo(const Change& change) {
     if (!change.temporary.empty()) unlink(change.temporary.c_str());
     if (!change.backup.empty()) {
-        // Renaming one link of a file over another leaves both.
-        if (moveFile(change.backup, change.host)) unlink(change.backup.c_str());
+        putBack(change.backup, change.host);
     } else if (change.kind == Change::Kind::Put && change.temporary.empty()) {
         unlink(change.host.c_str());
     }
 }
 
-void dropBackup(const Change& change) {
-    if (change.backup.empty() || unlink(change.backup.c_str()) == 0) return;
-    if (change.kind == Change::Kind::RemoveFolder && !sweepAway(change.backup)) {
-        moveFile(change.backup, change.host);
+void dropBackupOf(const Change& change) {
+    if (!change.backup.empty()) {
+        dropBackup(change.backup, change.host, change.kind == Change::Kind::RemoveFolder);
     }
 }
 
@@ -218,6 +216,17 @@ bool sweepAway(const std::string& folder) {
     return rmdir(folder.c_str()) == 0;
 }
 
+bool putBack(const std::string& backup, const std::string& host) {
+    // Renaming one link of a file over another leaves both.
+    return moveFile(backup, host) &&
+           (nodeAt(backup) == Node::Missing || unlink(backup.c_str()) == 0);
+}
+
+void dropBackup(const std::string& backup, const std::string& host, bool folder) {
+    if (unlink(backup.c_str()) == 0 || nodeAt(backup) == Node::Missing) return;
+    if (folder && !sweepAway(backup)) moveFile(backup, host);
+}
+
 bool isScratch(std::string_view host) {
     return upperCase(host).ends_with(".TMP") && parentOf(host) == currentHostFolder();
 }
@@ -311,7 +320,7 @@ bool Transaction::commit() {
         journal::endTransaction();
         // Only once the journal has gone: while it stands, a backup is what tells the next start
         // that its change was made, and the new names are on the disk before the old files go.
-        if (succeeded) std::ranges::for_each(l_held->changes, dropBackup);
+        if (succeeded) std::ranges::for_each(l_held->changes, dropBackupOf);
         journal::releaseTemporaries();
         l_held.reset();
     }

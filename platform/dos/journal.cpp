@@ -247,9 +247,8 @@ bool takeForward(const Step& step, const Plan& plan) {
 }
 
 void dropBackup(const Step& step) {
-    if (!isThere(step.backup) || unlink(step.backup.c_str()) == 0) return;
-    if (step.kind == Step::Kind::RemoveFolder && !sweepAway(step.backup)) {
-        moved(step.backup, step.to);
+    if (isThere(step.backup)) {
+        dos::dropBackup(step.backup, step.to, step.kind == Step::Kind::RemoveFolder);
     }
 }
 
@@ -264,11 +263,7 @@ bool goForward(const Plan& plan) {
 
 // A backup is named only where something stood when the commit began.
 bool takeBack(const Step& step) {
-    if (isThere(step.backup)) {
-        // Renaming one link of a file over another leaves both.
-        return moved(step.backup, step.to) &&
-               (!isThere(step.backup) || unlink(step.backup.c_str()) == 0);
-    }
+    if (isThere(step.backup)) return putBack(step.backup, step.to);
     if (!isPutting(step) || !step.backup.empty() || nodeAt(step.from) != Node::Missing) {
         return true;
     }
