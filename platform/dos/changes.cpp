@@ -147,8 +147,8 @@ std::vector<std::string> changedFolders() {
 }
 
 void rollBack() {
-    // Should this journal fail, the one of the commit still stands, which is the lesser harm.
-    if (l_held->planned) static_cast<void>(journal::write(plan(), changedFolders(), true));
+    // Should the mark fail, the journal still says commit, which is the lesser harm.
+    if (l_held->planned) static_cast<void>(journal::markUndoing());
     std::ranges::for_each(l_held->changes | std::views::reverse, undo);
     std::ranges::for_each(l_held->madeFolders | std::views::reverse, sweepAway);
 }
