@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "platform/base/text.h"
 #include "platform/dos/faults.h"
 #include "platform/dos/files.h"
@@ -140,6 +142,20 @@ TEST_F(DosFiles, NamesAreFoundInAnyCaseAsTheyComeAndGo) {
     put("c/game/kind/set/Keep.dat", "in the new folder");
     EXPECT_EQ(load("kind\\set\\keep.dat"), "in the new folder");
     EXPECT_EQ(load("kind\\set\\later.dat"), std::nullopt);
+}
+
+// More changes than the host keeps count of, by another program, lose no name either.
+TEST_F(DosFiles, NamesAreFoundAfterTheHostLostCountOfTheChanges) {
+    put("c/game/kind/Old.dat", "old");
+    EXPECT_EQ(load("kind\\old.dat"), "old");
+    int most = 0;
+    std::ifstream("/proc/sys/fs/inotify/max_queued_events") >> most;
+    constexpr int kMostHere = 100000;
+    if (most <= 0 || most > kMostHere) GTEST_SKIP() << "the host keeps count of " << most;
+    for (int i = 0; i <= most; ++i) std::ofstream(host(strf("c/game/kind/F%d", i)));
+    fs::rename(host("c/game/kind/Old.dat"), host("c/game/kind/Older.dat"));
+    EXPECT_EQ(load("kind\\older.dat"), "old");
+    EXPECT_EQ(load("kind\\old.dat"), std::nullopt);
 }
 
 TEST_F(DosFiles, NoPathLeavesItsDrive) {
