@@ -112,6 +112,7 @@ int xRunProgram(const xPROGRAM& program, const Arguments& arguments) {
     const dos::FolderClaim claim(program.name);
     if (!claim.held()) return refuseSecondCopy(program);
     xSetScratchTag(program.tag);
+    xDeleteScratchFiles();
     if (request.instead) return request.instead();
 
     if (request.vesa) xForceVESA();

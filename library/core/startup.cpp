@@ -133,9 +133,13 @@ int xClose() {
     rmBrkInt();
     rmErrInt();
     g_vexa3Active = false;
+    xDeleteScratchFiles();
+    return kNoError;
+}
+
+void xDeleteScratchFiles() {
     const std::string ours = strf("_SV%c*.TMP", l_scratchTag);
     for (const std::string& name : xFileList(ours)) xFileDelete(name);
-    return kNoError;
 }
 
 std::string xKindPath(int pathKind, std::string_view fileName) {

@@ -33,6 +33,10 @@ void xSetScratchTag(char tag);
 // `kind` and `number`, as in "_SVTV2.TMP". `xClose` deletes all of them and no others.
 std::string xScratchName(char kind, int number);
 
+// Deletes this program's temporary files: at the end, and at the start those that a killed copy
+// of it left.
+void xDeleteScratchFiles();
+
 // 0, or the error number of the first step that failed. Either way `xClose` must follow.
 int xInit();
 

@@ -107,17 +107,15 @@ bool make(Change& change) {
 void undo(const Change& change) {
     if (!change.temporary.empty()) unlink(change.temporary.c_str());
     if (!change.backup.empty()) {
-        // Renaming one link of a file over another leaves both.
-        if (moveFile(change.backup, change.host)) unlink(change.backup.c_str());
+        putBack(change.backup, change.host);
     } else if (change.kind == Change::Kind::Put && change.temporary.empty()) {
         unlink(change.host.c_str());
     }
 }
 
-void dropBackup(const Change& change) {
-    if (change.backup.empty() || unlink(change.backup.c_str()) == 0) return;
-    if (change.kind == Change::Kind::RemoveFolder && !sweepAway(change.backup)) {
-        moveFile(change.backup, change.host);
+void dropBackupOf(const Change& change) {
+    if (!change.backup.empty()) {
+        dropBackup(change.backup, change.host, change.kind == Change::Kind::RemoveFolder);
     }
 }
 
@@ -149,8 +147,8 @@ std::vector<std::string> changedFolders() {
 }
 
 void rollBack() {
-    // Should this journal fail, the one of the commit still stands, which is the lesser harm.
-    if (l_held->planned) static_cast<void>(journal::write(plan(), changedFolders(), true));
+    // Should the mark fail, the journal still says commit, which is the lesser harm.
+    if (l_held->planned) static_cast<void>(journal::markUndoing());
     std::ranges::for_each(l_held->changes | std::views::reverse, undo);
     std::ranges::for_each(l_held->madeFolders | std::views::reverse, sweepAway);
 }
@@ -191,7 +189,6 @@ void makeHeldChanges() {
         const bool made = change.kind == Change::Kind::Put && change.temporary.empty();
         if (!made && !make(change)) return noteFailure(change.path);
     }
-    std::ranges::for_each(l_held->changes, dropBackup);
 }
 
 bool isReadOnlyFile(const std::string& host) {
@@ -217,6 +214,17 @@ bool sweepAway(const std::string& folder) {
         if (isTemporary(name) && unlink(host.c_str()) != 0) sweepAway(host);
     }
     return rmdir(folder.c_str()) == 0;
+}
+
+bool putBack(const std::string& backup, const std::string& host) {
+    // Renaming one link of a file over another leaves both.
+    return moveFile(backup, host) &&
+           (nodeAt(backup) == Node::Missing || unlink(backup.c_str()) == 0);
+}
+
+void dropBackup(const std::string& backup, const std::string& host, bool folder) {
+    if (unlink(backup.c_str()) == 0 || nodeAt(backup) == Node::Missing) return;
+    if (folder && !sweepAway(backup)) moveFile(backup, host);
 }
 
 bool isScratch(std::string_view host) {
@@ -310,6 +318,9 @@ bool Transaction::commit() {
     if (outermost_) {
         if (!succeeded) rollBack();
         journal::endTransaction();
+        // Only once the journal has gone: while it stands, a backup is what tells the next start
+        // that its change was made, and the new names are on the disk before the old files go.
+        if (succeeded) std::ranges::for_each(l_held->changes, dropBackupOf);
         journal::releaseTemporaries();
         l_held.reset();
     }

@@ -30,4 +30,12 @@ void noteFailure(std::string_view path);
 // Removes a folder that holds nothing but temporary names, such as a killed program leaves.
 bool sweepAway(const std::string& folder);
 
+// What a change displaced, kept under the name `backup`, goes back to its place. False when it
+// could not.
+bool putBack(const std::string& backup, const std::string& host);
+
+// Or it goes for good once the change is made; a `folder` that holds more than temporary names
+// goes back to its place instead.
+void dropBackup(const std::string& backup, const std::string& host, bool folder);
+
 }  // namespace dos

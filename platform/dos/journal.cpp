@@ -146,16 +146,21 @@ void rewriteMarker() {
 // --- Steps ---
 
 constexpr std::string_view kCommitting = "commit";
-constexpr std::string_view kUndoing = "undo";
+// As long as the other, so that one write in place turns a commit into its undoing.
+constexpr std::string_view kUndoing = "revert";
+static_assert(kUndoing.size() == kCommitting.size());
 
 struct Plan {
     bool undoing = false;
     std::vector<Step> steps;
 };
 
-std::string journalRecords(const std::vector<Step>& steps, bool undoing) {
+// Where the word for what is being done stands.
+constexpr off_t kModeAt = kJournalStart.size() + 1;
+
+std::string journalRecords(const std::vector<Step>& steps) {
     std::string records = field(kJournalStart[0], kJournalStart.substr(1));
-    records.append(undoing ? kUndoing : kCommitting).append(1, '\0');
+    records.append(kCommitting).append(1, '\0');
     for (const Step& step : steps) {
         records += field(static_cast<char>(step.kind), step.from);
         records.append(step.to).append(1, '\0').append(step.backup).append(1, '\0');
@@ -247,26 +252,23 @@ bool takeForward(const Step& step, const Plan& plan) {
 }
 
 void dropBackup(const Step& step) {
-    if (!isThere(step.backup) || unlink(step.backup.c_str()) == 0) return;
-    if (step.kind == Step::Kind::RemoveFolder && !sweepAway(step.backup)) {
-        moved(step.backup, step.to);
+    if (isThere(step.backup)) {
+        dos::dropBackup(step.backup, step.to, step.kind == Step::Kind::RemoveFolder);
     }
 }
 
 bool goForward(const Plan& plan) {
     const auto taken = [&](const Step& step) { return takeForward(step, plan); };
     if (!std::ranges::all_of(plan.steps, taken)) return false;
+    // What the steps replaced goes only once their names are on the disk.
+    std::ranges::for_each(foldersOf(plan), syncFolder);
     std::ranges::for_each(plan.steps, dropBackup);
     return true;
 }
 
 // A backup is named only where something stood when the commit began.
 bool takeBack(const Step& step) {
-    if (isThere(step.backup)) {
-        // Renaming one link of a file over another leaves both.
-        return moved(step.backup, step.to) &&
-               (!isThere(step.backup) || unlink(step.backup.c_str()) == 0);
-    }
+    if (isThere(step.backup)) return putBack(step.backup, step.to);
     if (!isPutting(step) || !step.backup.empty() || nodeAt(step.from) != Node::Missing) {
         return true;
     }
@@ -374,8 +376,9 @@ void holdTemporaries() {
             ::close(descriptor);
             return;
         }
-        // One left by an earlier process of the same number goes first.
-        if (first && fstat(descriptor, &status) == 0 && status.st_size > 0) {
+        // One left by an earlier process of the same number goes first, and so does its journal.
+        if (first && fstat(descriptor, &status) == 0 &&
+            (status.st_size > 0 || isThere(journalPath(l_marker.root, getpid())))) {
             settle(l_marker.root, getpid(), descriptor);
             ::close(descriptor);
             continue;
@@ -412,7 +415,7 @@ void noteMadeFolder(const std::string& folder) {
     appendToMarker(field(kMadeFolder, folder));
 }
 
-bool write(const std::vector<Step>& plan, const std::vector<std::string>& folders, bool undoing) {
+bool write(const std::vector<Step>& plan, const std::vector<std::string>& folders) {
     forgetInherited();
     // Without a marker the journal could be taken for a dead program's.
     if (l_marker.descriptor < 0) return true;
@@ -423,18 +426,27 @@ bool write(const std::vector<Step>& plan, const std::vector<std::string>& folder
     const int descriptor =
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kFileMode);
     if (descriptor < 0) return false;
-    const bool written =
-        writeAll(descriptor, journalRecords(plan, undoing), 0) && fsync(descriptor) == 0;
+    const bool written = writeAll(descriptor, journalRecords(plan), 0) && fsync(descriptor) == 0;
     if (::close(descriptor) != 0 || !written || !moved(temporary, path)) {
         unlink(temporary.c_str());
         return false;
     }
     l_written = Written{path, folders};
     // A journal that may not last would let a kill finish what the program reports as failed.
-    if (syncFolder(l_marker.root) || undoing) return true;
+    if (syncFolder(l_marker.root)) return true;
     unlink(path.c_str());
     l_written.reset();
     return false;
+}
+
+bool markUndoing() {
+    forgetInherited();
+    if (!l_written) return true;
+    // Overwritten in place, it needs no room on the disk, which may be full by now.
+    const int descriptor = ::open(l_written->path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool marked = writeAll(descriptor, kUndoing, kModeAt) && fsync(descriptor) == 0;
+    return ::close(descriptor) == 0 && marked;
 }
 
 void endTransaction() {

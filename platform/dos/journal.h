@@ -34,11 +34,14 @@ void releaseTemporaries();
 void noteTemporaryFolder(const std::string& folder);
 void noteMadeFolder(const std::string& folder);
 
-// Makes the plan durable before any of it is done, with the folders that it changes. Written again
-// with `undoing`, it says that the commit is being undone. False when the journal could not be
-// written; a game folder that takes no marker takes no journal either, and that is no failure.
-bool write(const std::vector<Step>& plan, const std::vector<std::string>& folders,
-           bool undoing = false);
+// Makes the plan durable before any of it is done, with the folders that it changes. False when
+// the journal could not be written; a game folder that takes no marker takes no journal either, and
+// that is no failure.
+bool write(const std::vector<Step>& plan, const std::vector<std::string>& folders);
+
+// Says in the journal that the commit is being undone, before any of it is. False when the disk
+// refused.
+bool markUndoing();
 
 // At the end of a transaction: flushes the folders, and then forgets the plan and the made folders.
 void endTransaction();

@@ -175,7 +175,10 @@ TEST_F(Startup, AKilledCopyDoesNotBlockTheNext) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-        program_.work = [] { std::raise(SIGKILL); };
+        program_.work = [] {
+            xFileSave(xScratchName('V', 1), {});
+            std::raise(SIGKILL);
+        };
         xRunProgram(program_, {});
         _exit(0);
     }
@@ -183,6 +186,9 @@ TEST_F(Startup, AKilledCopyDoesNotBlockTheNext) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     EXPECT_TRUE(std::filesystem::exists(gameFolder() / ".qk-running-TEST"));
+    EXPECT_TRUE(exists("_SVXV1.TMP"));
+    // What the killed copy saved of the screen is gone before the next one can take it for its own.
+    program_.work = [] { l_steps += xFileExists("_SVXV1.TMP") ? "old view " : "work "; };
     EXPECT_EQ(run(), Outcome(kExitSuccess, ""));
     EXPECT_EQ(l_steps, "work ");
 }

@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "platform/base/text.h"
 #include "platform/dos/faults.h"
 #include "platform/dos/files.h"
@@ -140,6 +142,20 @@ TEST_F(DosFiles, NamesAreFoundInAnyCaseAsTheyComeAndGo) {
     put("c/game/kind/set/Keep.dat", "in the new folder");
     EXPECT_EQ(load("kind\\set\\keep.dat"), "in the new folder");
     EXPECT_EQ(load("kind\\set\\later.dat"), std::nullopt);
+}
+
+// More changes than the host keeps count of, by another program, lose no name either.
+TEST_F(DosFiles, NamesAreFoundAfterTheHostLostCountOfTheChanges) {
+    put("c/game/kind/Old.dat", "old");
+    EXPECT_EQ(load("kind\\old.dat"), "old");
+    int most = 0;
+    std::ifstream("/proc/sys/fs/inotify/max_queued_events") >> most;
+    constexpr int kMostHere = 100000;
+    if (most <= 0 || most > kMostHere) GTEST_SKIP() << "the host keeps count of " << most;
+    for (int i = 0; i <= most; ++i) std::ofstream(host(strf("c/game/kind/F%d", i)));
+    fs::rename(host("c/game/kind/Old.dat"), host("c/game/kind/Older.dat"));
+    EXPECT_EQ(load("kind\\older.dat"), "old");
+    EXPECT_EQ(load("kind\\old.dat"), std::nullopt);
 }
 
 TEST_F(DosFiles, NoPathLeavesItsDrive) {
@@ -318,6 +334,23 @@ TEST_F(DosFiles, AStartFinishesACommitThatAWholeJournalDescribes) {
         EXPECT_EQ(load("a.dat"), cut == journal.size() ? "new" : "old") << cut;
         EXPECT_THAT(rig::differences({}, rig::contentsOf(host("c/game"))), ElementsAre("A.DAT"));
     }
+}
+
+// A journal that outlived its finished commit, by a process whose number this one now has, goes
+// before this one takes the number's marker: else a later start would delete again a file that
+// has been made anew since.
+TEST_F(DosFiles, AJournalLeftUnderThisProcesssNumberGoesFirst) {
+    const std::string journal =
+        std::string("qk-journal\0commit\0D", 19) + '\0' + host("c/game/B.DAT").string() + '\0' +
+        host(strf("c/game/.qk-part-%d-99", getpid())).string() + '\0' + std::string("E\0", 2);
+    put(strf("c/game/.qk-journal-%d", getpid()), journal);
+    put(strf("c/game/.qk-temporaries-%d", getpid()), "");
+    EXPECT_TRUE(save("a.dat", "a"));
+    put("c/game/B.DAT", "made anew");
+    EXPECT_EQ(dos::mount("C:fixed=..", host("c/game").string()), std::nullopt);
+    EXPECT_EQ(load("b.dat"), "made anew");
+    EXPECT_THAT(rig::differences({}, rig::contentsOf(host("c/game"))),
+                ElementsAre("A.DAT", "B.DAT"));
 }
 
 TEST_F(DosFiles, AnInnerTransactionJoinsTheOuterOne) {

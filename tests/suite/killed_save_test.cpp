@@ -211,6 +211,66 @@ TEST_F(KilledSave, ACommitThatFailsIsUndoneAlsoWhenItIsKilled) {
     EXPECT_EQ(contents(""), before);
 }
 
+// A commit that failed and is being undone is undone to the end, even where the step that failed
+// could be taken by the time of the next start.
+TEST_F(KilledSave, AnUndoingThatIsKilledIsUndoneOnceTheFaultHasGone) {
+    writeText("A.DAT", "old a");
+    writeText("B.DAT", "old b");
+    const FolderContents old = visibleIn("");
+    FolderContents fresh = old;
+    fresh.erase("B.DAT");
+    for (const auto& [path, text] :
+         {std::pair{"A.DAT", "new a"}, {"NEW/C.DAT", "new c"}, {"LAST.DAT", "new last"}}) {
+        const ByteView bytes = textBytes(text);
+        fresh[path] = Bytes(bytes.begin(), bytes.end());
+    }
+    int status = 0;
+    for (int change = 1; change == 1 || WIFSIGNALED(status); ++change) {
+        SCOPED_TRACE(strf("killed at change %d", change));
+        status = statusApart([&] {
+            l_namesToKill = change;
+            changeFiles(true);
+            l_namesToKill = 0;
+        });
+        removePath("LAST.DAT");
+        mountDrives("D:cd=" + rig::mediumFolder().string());
+        const FolderContents now = visibleIn("");
+        EXPECT_TRUE(now == old || now == fresh)
+            << testing::PrintToString(rig::differences(old, now));
+        removePath("NEW");
+        removePath("LAST.DAT");
+        writeText("A.DAT", "old a");
+        writeText("B.DAT", "old b");
+    }
+}
+
+// A file that a commit deleted, and that is made anew before the next start, is never deleted
+// again by that start, wherever the commit was killed.
+TEST_F(KilledSave, AFileMadeAnewAfterAKilledCommitStays) {
+    writeText("A.DAT", "old a");
+    writeText("B.DAT", "old b");
+    const FolderContents before = contents("");
+    int status = 0;
+    for (int change = 1; WIFSIGNALED(status) || change == 1; ++change) {
+        SCOPED_TRACE(strf("killed at change %d", change));
+        restore(before);
+        status = statusApart([&] {
+            l_namesToKill = change;
+            dos::Transaction transaction;
+            EXPECT_TRUE(dos::saveFile("a.dat", textBytes("new a")));
+            EXPECT_TRUE(dos::remove("b.dat"));
+            EXPECT_TRUE(transaction.commit());
+            l_namesToKill = 0;
+        });
+        const bool deleted = !exists("B.DAT");
+        if (deleted) writeText("B.DAT", "made anew");
+        mountDrives("D:cd=" + rig::mediumFolder().string());
+        if (deleted) {
+            EXPECT_EQ(readText("B.DAT"), "made anew");
+        }
+    }
+}
+
 // A program that is still at work keeps its journal and its temporary files, whoever starts.
 TEST_F(KilledSave, AnotherStartLeavesAProgramAtWorkAlone) {
     writeText("A.DAT", "old a");
