@@ -112,6 +112,10 @@ void Form::group(Point at, int width, std::string_view caption) {
     const Font& font = themeFont(kTextFont);
     label({at.x, at.y, width, font.height()}, caption, Style::Value);
     const int used = font.width(caption) + 8;
+    // A caption that nearly fills its width would leave a stub of a rule that reads as a stray
+    // mark.
+    constexpr int kShortestRule = 12;
+    if (width - used < kShortestRule) return;
     const Rect rule{at.x + used, at.y + font.height() / 2, width - used, 1};
     canvas().fill(rule, skin_.shade);
     canvas().fill(rule.moved(0, 1), skin_.lit);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/theme/form.h"
+#include "content/theme/theme.h"
 
 namespace content {
 namespace {
@@ -29,6 +30,23 @@ TEST(Layout, AFaultyOneFailsTheBuild) {
         const auto layOut = [&, fault = fault] { fault(form); };
         EXPECT_THAT(layOut,
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(complaint)));
+    }
+}
+
+// The rule after a group's caption is drawn only where there is room for more than a stub of it.
+TEST(Layout, AGroupsRuleIsWholeOrLeftOut) {
+    constexpr std::string_view kCaption = "Backdrop (not saved)";
+    const int captionEnd = themeFont(common::kTextFont).width(kCaption) + 8;
+    for (const int room : {captionEnd + 4, captionEnd + 40}) {
+        Resources resources("TEST.FGI", "");
+        Form form(resources, {.id = 1, .width = 300, .height = 120});
+        const Canvas before = form.canvas();
+        const Point at{20, 40};
+        form.group(at, room, kCaption);
+        const Point end{at.x + room - 1, at.y + themeFont(common::kTextFont).height() / 2};
+        EXPECT_EQ(form.canvas().get(end.x, end.y) != before.get(end.x, end.y),
+                  room > captionEnd + 12)
+            << room;
     }
 }
 

@@ -68,6 +68,44 @@ TEST(ListFiles, AFileThatHoldsMoreThanIsReadIsNotWhole) {
     EXPECT_FALSE(isWholeHeroNameFile(full + "#1 Ylva\r\n"));
 }
 
+// No false alarm on what a save writes at its fullest, nor on its lines ended otherwise or followed
+// by blank ones, as an editor may leave them.
+TEST(ListFiles, WhatASaveWritesIsWholeAtItsFullest) {
+    ItemList items;
+    for (int i = 0; i < kItemCount; ++i) {
+        items[i] = {std::string(ITEMREC{}.name.kMaxLength, static_cast<char>('a' + i % 26)),
+                    kPowerGold, 6};
+    }
+    items[1] = {};
+    items[2] = {"Horn of the North", kNoPower, 0};
+    HeroNames heroes;
+    for (int i = 0; i < kHeroNamesPerSide; ++i) {
+        heroes[i] = {std::string(HERONAME{}.name.kMaxLength, static_cast<char>('A' + i % 26)),
+                     i % 2};
+    }
+    heroes[3] = {"Orm the Pale ", 1};
+    const auto lineEndsAs = [](std::string text, std::string_view end) {
+        for (std::size_t at = 0; (at = text.find("\r\n", at)) != text.npos; at += end.size()) {
+            text.replace(at, 2, end);
+        }
+        return text;
+    };
+    for (const std::string_view end : {"\r\n", "\n"}) {
+        for (const std::string_view after : {"", "\r\n", "\n\n  \n"}) {
+            const std::string itemFile = lineEndsAs(formatItems(items), end) + std::string(after);
+            EXPECT_TRUE(isWholeItemFile(itemFile)) << itemFile;
+            ItemList read;
+            EXPECT_EQ(parseItems(itemFile, read), kItemCount);
+            EXPECT_EQ(formatItems(read), formatItems(items));
+
+            const std::string heroFile =
+                lineEndsAs(formatHeroNames(heroes), end) + std::string(after);
+            EXPECT_TRUE(isWholeHeroNameFile(heroFile)) << heroFile;
+            EXPECT_EQ(formatHeroNames(parseHeroNames(heroFile)), formatHeroNames(heroes));
+        }
+    }
+}
+
 TEST(HeroNameFile, LeavesOutUnnamedEntriesAndStopsAtAStrangeLine) {
     EXPECT_EQ(formatHeroNames({{{"Orm the Pale", 0}, {}, {" hidden", 1}, {"Ylva", 1}}}),
               "#0 Orm the Pale\r\n#1 Ylva\r\n");
