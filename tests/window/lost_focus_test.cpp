@@ -18,30 +18,31 @@ protected:
 TEST_F(LostFocus, AHeldButtonOrMenuItemIsNotChosen) {
     rig::User user(rig::kBuilder, game_.path());
     user.seeScreen();
+    // With the press held and `area` changed by it, another window takes the focus: the area looks
+    // as it did before the press, and the release that follows chooses nothing.
+    const auto loseTheFocusDuringThePress = [&](const Rect& area, const auto& unpressed) {
+        ASSERT_TRUE(eventually([&] { return user.look(kOnScreen, area) != unpressed; }));
+        user.focusElsewhere();
+        EXPECT_TRUE(eventually([&] { return user.look(kOnScreen, area) == unpressed; }));
+        user.release();
+        user.focusProgram();
+        ASSERT_TRUE(user.rests());
+        EXPECT_TRUE(user.look(kOnScreen, area) == unpressed);
+    };
+
     const Rect inspect = user.buttonArea(kOnScreen, kInspect);
     user.moveTo(kOnScreen, inspect.centre());
     ASSERT_TRUE(user.rests());
     const auto pointedAt = user.look(kOnScreen, inspect);
     user.press(kOnScreen, inspect.centre());
-    ASSERT_TRUE(eventually([&] { return user.look(kOnScreen, inspect) != pointedAt; }));
-    user.focusElsewhere();
-    EXPECT_TRUE(eventually([&] { return user.look(kOnScreen, inspect) == pointedAt; }));
-    user.release();
-    user.focusProgram();
-    ASSERT_TRUE(user.rests());
-    EXPECT_TRUE(user.look(kOnScreen, inspect) == pointedAt);
+    loseTheFocusDuringThePress(inspect, pointedAt);
 
     const auto [title, quit] = user.wayToMenuItem(builder::Command::Quit);
     const Rect item{quit.x, quit.y, 30, 4};
     const auto closed = user.look(kOnScreen, item);
     user.press(kOnScreen, title);
     user.moveTo(kOnScreen, quit);
-    ASSERT_TRUE(eventually([&] { return user.look(kOnScreen, item) != closed; }));
-    user.focusElsewhere();
-    EXPECT_TRUE(eventually([&] { return user.look(kOnScreen, item) == closed; }));
-    user.release();
-    user.focusProgram();
-    EXPECT_TRUE(user.rests());
+    loseTheFocusDuringThePress(item, closed);
 
     // Both still work.
     user.clickButton(kOnScreen, kInspect);
