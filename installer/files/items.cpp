@@ -91,7 +91,9 @@ Outcome copyItem(ItemKind kind, const OBJREC& item, std::string_view gameFolder)
 }
 
 Outcome refuseLocked(ItemKind kind, std::string_view directory, const std::string& folder) {
-    if (!isLocked(kind, directory) || !dos::isFolder(folder)) return {};
+    // There, as the librarian would list it; an empty folder is not.
+    const bool there = !xFileList(strf("%s\\%s", folder, namesOf(kind).marker)).empty();
+    if (!isLocked(kind, directory) || !there) return {};
     return {Problem::Locked, folder};
 }
 

@@ -56,7 +56,8 @@ std::vector<OBJREC> listItems(ItemKind kind, std::string_view gameFolder);
 
 bool isLocked(ItemKind kind, std::string_view directory);
 
-// A locked item that stands in `folder` (its own) is neither deleted nor written over.
+// A locked item that stands in `folder` (its own, holding the kind's marker) is neither deleted
+// nor written over.
 Outcome refuseLocked(ItemKind kind, std::string_view directory, const std::string& folder);
 
 // Either copies or deletes all of the item's files, or none. Folders within it are left alone;

@@ -128,6 +128,12 @@ TEST_P(PackedFiles, ALockedItemThatIsThereStaysAsItIs) {
         EXPECT_THAT(rig::differences(sets, contents("")),
                     testing::Not(testing::Contains(testing::StartsWith(kept))));
     }
+
+    // A folder without the set in it takes the set.
+    removePath("TERRAIN\\GRASS");
+    std::filesystem::create_directory(hostPath("TERRAIN/GRASS"));
+    EXPECT_FALSE(unpackSet(ItemKind::Terrain, "GRASS.TEZ", "C:\\").failed());
+    EXPECT_TRUE(exists("TERRAIN\\GRASS\\GRASS.TER"));
 }
 
 TEST_P(PackedFiles, TheCallerSaysWhatKindASetIs) {

@@ -372,13 +372,17 @@ TEST_F(KilledSave, AScenarioSaveLeavesOneWholeVersion) {
 // a long name and the catalogue that shows it.
 TEST_F(KilledSave, ASetAndItsCatalogueAreOneWhole) {
     const auto startBuilder = [&] { start(builder::run); };
-    const auto startWithOwnSet = [&] {
+    // A scenario of the user's own, which names each new set.
+    const auto startWithIsles = [&] {
         start(builder::run);
         useMenu(Command::Create, "isles");
+    };
+    const auto startWithOwnSet = [&] {
+        startWithIsles();
         useMenu(Command::CreateArmySet, "mine");
     };
     const std::tuple<std::function<void()>, Command, std::string_view> commands[] = {
-        {startBuilder, Command::CreateArmySet, "mine"},
+        {startWithIsles, Command::CreateArmySet, "mine"},
         {startBuilder, Command::CreateCitySet, "mine"},
         {startWithOwnSet, Command::EditArmySetName, " own"},
     };
