@@ -50,4 +50,13 @@ std::string_view firstLineOf(std::string_view longName) {
     return longName.substr(0, longName.find_first_of("\0\t\n\r\x1A"sv));
 }
 
+FolderDeletion deleteItemFolder(std::string_view folder) {
+    xFileTransaction transaction;
+    const bool files = xFileDeleteAll(folder);
+    // The folder goes in the same commit as its files, so that no kill leaves it empty.
+    const bool whole = files && xFileRemoveDir(folder);
+    if (!files || !transaction.commit()) return FolderDeletion::Failed;
+    return whole ? FolderDeletion::Whole : FolderDeletion::FilesOnly;
+}
+
 }  // namespace common

@@ -40,4 +40,9 @@ std::string readNameFile(std::string_view path);
 // A long name as it is shown: without the line end that its file may have, and what follows that.
 std::string_view firstLineOf(std::string_view longName);
 
+// Deletes the files of a set's or scenario's folder and the folder with them, all together or
+// not at all. A folder that holds other folders keeps them, and stays with them.
+enum class FolderDeletion { Failed, FilesOnly, Whole };
+FolderDeletion deleteItemFolder(std::string_view folder);
+
 }  // namespace common

@@ -109,7 +109,8 @@ void doDeleteTerrain(std::string_view name) {
         return;
     }
     xSetMouseCursor(kBusyPointer);
-    if (!xFileDeleteAll(terrainFolder(name))) {
+    const FolderDeletion deletion = deleteItemFolder(terrainFolder(name));
+    if (deletion == FolderDeletion::Failed) {
         sendMessage("Terrain Not Deleted", "The files of that terrain set could not be",
                     "deleted. They may be write-protected");
         return;
@@ -118,7 +119,7 @@ void doDeleteTerrain(std::string_view name) {
         g_terrain.clear();
         showChangedSet();
     }
-    if (!xFileRemoveDir(terrainFolder(name))) {
+    if (deletion == FolderDeletion::FilesOnly) {
         sendMessage("Folder Not Removed", "The terrain set has been deleted, but its",
                     "folder holds other things and has been left");
     }

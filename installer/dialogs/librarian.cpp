@@ -110,6 +110,7 @@ void report(const Outcome& outcome) {
         case Problem::NotWritable: return error("Unable to write to", path);
         case Problem::NotCopied: return error("Unable to copy", path);
         case Problem::NotDeleted: return error("Unable to delete", path);
+        case Problem::Locked: return error("Locked, and left as it is:", path);
     }
 }
 
@@ -125,7 +126,7 @@ void localCopy(bool yes) {
 }
 
 void localDelete(bool yes) {
-    if (yes) updateLists(deleteItem(currentItem()));
+    if (yes) updateLists(deleteItem(l_mode, currentItem()));
 }
 
 void askToCopy() {

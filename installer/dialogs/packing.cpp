@@ -24,6 +24,7 @@ struct Switch {
 };
 
 struct Job {
+    ItemKind kind = ItemKind::Scenario;
     OBJREC item;  // is deleted after the work, if the user wishes
     std::vector<Switch> switches;
     std::function<Outcome()> work;
@@ -45,7 +46,7 @@ void packLegal() {
 void doJob() {
     showBusy();
     Outcome outcome = l_job.work();
-    if (!outcome.failed() && l_delete) outcome = deleteItem(l_job.item);
+    if (!outcome.failed() && l_delete) outcome = deleteItem(l_job.kind, l_job.item);
     xCloseDialog();
     updateLists(outcome);
 }
@@ -83,7 +84,8 @@ Switch deleteSwitch(ids::SwitchIds faces, ItemKind kind, const OBJREC& item) {
 void initPackObject(ItemKind kind, const OBJREC& set, const std::string& dest) {
     using namespace ids::pack_set;
     openJob(kDialog,
-            {set,
+            {kind,
+             set,
              {{kCompress, &l_compress}, deleteSwitch(kDelete, kind, set)},
              [=] { return packSet(kind, set, dest, l_compress); }},
             {kPackTitles[setKindOf(kind)], "This will pack the object to the file",
@@ -92,7 +94,8 @@ void initPackObject(ItemKind kind, const OBJREC& set, const std::string& dest) {
 
 void initPackScenario(const OBJREC& scenario, const std::string& source, const std::string& dest) {
     using namespace ids::pack_scenario;
-    Job job{scenario,
+    Job job{ItemKind::Scenario,
+            scenario,
             {{kCompress, &l_compress}, deleteSwitch(kDelete, ItemKind::Scenario, scenario)},
             [=] { return packScenario(scenario, source, dest, l_compress, l_sets); }};
     const SetNames names = findNames(scenario, source);
@@ -109,7 +112,8 @@ void initPackScenario(const OBJREC& scenario, const std::string& source, const s
 void initUnpackObject(ItemKind kind, const OBJREC& file, const std::string& dest) {
     using namespace ids::unpack_set;
     openJob(kDialog,
-            {file,
+            {kind,
+             file,
              {deleteSwitch(kDelete, kind, file)},
              [=] {
                  return unpackShowingProgress(file.Name, dest, [&](const Progress& progress) {
@@ -126,13 +130,14 @@ void initUnpackScenario(const OBJREC& file, const std::string& dest) {
     if (const Outcome outcome = readScenarioHeader(file.path, header); outcome.failed()) {
         return updateLists(outcome);
     }
-    Job job{file, {deleteSwitch(kDelete, ItemKind::Scenario, file)}, [=] {
+    Job job{ItemKind::Scenario, file, {deleteSwitch(kDelete, ItemKind::Scenario, file)}, [=] {
                 return unpackShowingProgress(file.Name, dest, [&](const Progress& progress) {
                     return unpackScenario(file.path, dest, l_sets, progress);
                 });
             }};
+    const SetChoice allowed = unpackableSets(header, dest);
     for (const SetKind kind : kSetKinds) {
-        l_sets[kind] = hasSection(header, kind);
+        l_sets[kind] = allowed[kind];
         job.switches.push_back({kSets[kind], &l_sets[kind], l_sets[kind]});
     }
     openJob(kDialog, job, {common::fitPath(dest, ids::kDestWidth)});

@@ -62,8 +62,6 @@ Outcome copyDir(std::string_view from, std::string_view kindFolder, std::string_
     return {Problem::NotCopied, transaction.failedPath()};
 }
 
-bool deleteDir(std::string_view folder) { return xFileDeleteAll(folder) && xFileRemoveDir(folder); }
-
 }  // namespace
 
 const KindNames& namesOf(ItemKind kind) { return kKindNames[static_cast<int>(kind)]; }
@@ -92,8 +90,20 @@ Outcome copyItem(ItemKind kind, const OBJREC& item, std::string_view gameFolder)
     return {Problem::NotCopied, item.path};
 }
 
-Outcome deleteItem(const OBJREC& item) {
-    const bool gone = item.Packed ? xFileDelete(item.path) : deleteDir(item.path);
+Outcome refuseLocked(ItemKind kind, std::string_view directory, const std::string& folder) {
+    // There, as the librarian would list it; an empty folder is not.
+    const bool there = !xFileList(strf("%s\\%s", folder, namesOf(kind).marker)).empty();
+    if (!isLocked(kind, directory) || !there) return {};
+    return {Problem::Locked, folder};
+}
+
+Outcome deleteItem(ItemKind kind, const OBJREC& item) {
+    if (Outcome locked = refuseLocked(kind, item.Directory, item.path); locked.failed()) {
+        return locked;
+    }
+    const bool gone = item.Packed
+                          ? xFileDelete(item.path)
+                          : common::deleteItemFolder(item.path) == common::FolderDeletion::Whole;
     return gone ? Outcome{} : Outcome{Problem::NotDeleted, item.path};
 }
 

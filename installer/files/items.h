@@ -56,9 +56,14 @@ std::vector<OBJREC> listItems(ItemKind kind, std::string_view gameFolder);
 
 bool isLocked(ItemKind kind, std::string_view directory);
 
-// Either copies or deletes all of the item's files, or none. Folders within it are left alone.
+// A locked item that stands in `folder` (its own, holding the kind's marker) is neither deleted
+// nor written over.
+Outcome refuseLocked(ItemKind kind, std::string_view directory, const std::string& folder);
+
+// Either copies or deletes all of the item's files, or none. Folders within it are left alone;
+// a deleted folder goes with its files unless it holds some.
 Outcome copyItem(ItemKind kind, const OBJREC& item, std::string_view gameFolder);
-Outcome deleteItem(const OBJREC& item);
+Outcome deleteItem(ItemKind kind, const OBJREC& item);
 
 using SetNames = PerSet<std::string>;
 

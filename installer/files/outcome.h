@@ -15,12 +15,14 @@ enum class Problem {
     NotWritable,  // a folder of the destination cannot take files
     NotCopied,
     NotDeleted,
+    Locked,  // a default item, which stays as it is
 };
 
 // How one of the librarian's operations has ended.
 struct Outcome {
     Problem problem = Problem::None;
-    std::string path;  // that could not be read, created, written, copied or deleted, or is missing
+    // What could not be read, created, written, copied or deleted, or is missing or locked.
+    std::string path;
 
     bool failed() const { return problem != Problem::None; }
 };

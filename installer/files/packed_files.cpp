@@ -262,14 +262,29 @@ bool hasSection(const PACKSCNHDR& header, SetKind kind) {
     return header.*fields.included == 1 && !(header.*fields.name).empty();
 }
 
+SetChoice unpackableSets(const PACKSCNHDR& header, std::string_view dest) {
+    SetChoice sets;
+    for (const SetKind kind : kSetKinds) {
+        const ItemKind item = itemKindOf(kind);
+        const std::string name = (header.*kSetFields[kind].name).str();
+        sets[kind] = hasSection(header, kind) &&
+                     !refuseLocked(item, name, itemFolder(dest, item, name)).failed();
+    }
+    return sets;
+}
+
 Outcome unpackSet(ItemKind kind, std::string_view file, std::string_view dest,
                   const Progress& progress) {
     const xFile archive(file);
     PACKHDR header;
     if (Outcome outcome = readHeader(archive, file, header); outcome.failed()) return outcome;
+    const std::string folder = itemFolder(dest, kind, header.Directory);
+    if (Outcome locked = refuseLocked(kind, header.Directory, folder); locked.failed()) {
+        return locked;
+    }
     const bool compressed = header.Compressed == 1;
     if (compressed && !holdsMarker(archive)) return {Problem::Damaged};
-    return unpackIt(archive, {{itemFolder(dest, kind, header.Directory)}}, compressed, progress);
+    return unpackIt(archive, {{folder}}, compressed, progress);
 }
 
 Outcome unpackScenario(std::string_view file, std::string_view dest, const SetChoice& wanted,
@@ -278,13 +293,18 @@ Outcome unpackScenario(std::string_view file, std::string_view dest, const SetCh
     PACKSCNHDR header;
     if (Outcome outcome = readHeader(archive, file, header); outcome.failed()) return outcome;
 
-    std::vector<Section> sections{
-        {itemFolder(dest, ItemKind::Scenario, header.Directory), int{header.ScenarioFiles}}};
+    const std::string folder = itemFolder(dest, ItemKind::Scenario, header.Directory);
+    if (Outcome locked = refuseLocked(ItemKind::Scenario, header.Directory, folder);
+        locked.failed()) {
+        return locked;
+    }
+    std::vector<Section> sections{{folder, int{header.ScenarioFiles}}};
+    const SetChoice allowed = unpackableSets(header, dest);
     for (const SetKind kind : kSetKinds) {
         if (!hasSection(header, kind)) continue;
         const SetFields& fields = kSetFields[kind];
         sections.push_back({itemFolder(dest, itemKindOf(kind), header.*fields.name),
-                            int{header.*fields.files}, wanted[kind]});
+                            int{header.*fields.files}, wanted[kind] && allowed[kind]});
     }
     return unpackIt(archive, sections, header.Compressed == 1, progress);
 }

@@ -51,11 +51,16 @@ Outcome readScenarioHeader(std::string_view file, PACKSCNHDR& header);
 SetNames setNamesOf(const PACKSCNHDR& header);
 bool hasSection(const PACKSCNHDR& header, SetKind kind);
 
+// The sets of a packed scenario that can be unpacked into the game folder `dest`: those that it
+// holds, but not a locked one that is there already, which is passed over.
+SetChoice unpackableSets(const PACKSCNHDR& header, std::string_view dest);
+
 // Told after each file how much of the packed file has been read, in percent.
 using Progress = std::function<void(int)>;
 
 // Unpack into the game folder `dest`, which must have the folder of each kind that is written.
-// A set goes where `kind` says, whatever its header does.
+// A set goes where `kind` says, whatever its header does. A locked item that is there already
+// is refused, and nothing is written.
 Outcome unpackSet(ItemKind kind, std::string_view file, std::string_view dest,
                   const Progress& progress = {});
 Outcome unpackScenario(std::string_view file, std::string_view dest, const SetChoice& wanted,

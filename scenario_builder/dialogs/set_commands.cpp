@@ -105,11 +105,17 @@ void editLongName(SetKind kind, std::string_view what) {
                    name, true, LongName::kMaxLength)) {
         return;
     }
-    if (!xFileSaveRecord(path, LongName(name))) {
-        return reportUnwritten("The name has not been changed!", path);
+    // The name and the catalogue that shows it change together.
+    xFileTransaction transaction;
+    if (xFileSaveRecord(path, LongName(name))) {
+        showBusyPointer();
+        remakeSetList(kind);
+    } else {
+        transaction.fail(path);
     }
-    showBusyPointer();
-    remakeSetList(kind);
+    if (!transaction.commit()) {
+        return reportUnwritten("The name has not been changed!", transaction.failedPath());
+    }
     refreshInfoPanel();
 }
 
@@ -130,7 +136,6 @@ void createSet(SetKind kind, std::string_view typed) {
     if (const FailedFile missing = missingSetSource(kind)) return reportDamaged(failure, *missing);
     showBusyPointer();
     if (const FailedFile file = makeSetFiles(kind, set)) return reportUnwritten(failure, *file);
-    remakeSetList(kind);
     messageBox(strf(texts.created, set));
 }
 

@@ -1,5 +1,6 @@
 #include "scenario_builder/files/set_files.h"
 
+#include "common/catalogues.h"
 #include "common/id_range.h"
 #include "common/resource_ids.h"
 #include "library/vexa3.h"
@@ -132,6 +133,8 @@ FailedFile makeSetFiles(SetKind kind, std::string_view set) {
         const std::string nameFile = scenarioPath(layout.nameFile);
         if (!writeNameFile(nameFile, set)) transaction.fail(nameFile);
     }
+    // The catalogue lists the new set from the moment it is there.
+    remakeSetList(kind);
     if (FailedFile failure = commit(transaction)) return failure;
     bindSet(kind, set);
     return std::nullopt;

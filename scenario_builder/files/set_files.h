@@ -22,7 +22,7 @@ std::string setIdentifier(std::string_view typed);
 FailedFile missingSetSource(common::SetKind kind);
 
 // Copies the bound set, with its unwritten changes, and makes the copy the bound one.
-// The scenario names it too, unless it is locked.
+// The scenario names it too, unless it is locked, and the catalogue lists it.
 [[nodiscard]] FailedFile makeSetFiles(common::SetKind kind, std::string_view set);
 
 }  // namespace builder

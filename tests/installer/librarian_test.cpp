@@ -79,12 +79,61 @@ TEST_P(PackedFiles, AScenarioTravelsWithTheSetsThatAreWanted) {
     EXPECT_EQ(packScenario(arrived, "E:\\", "E:\\", compress(), kAllSets).problem,
               Problem::NotRead);
 
+    std::filesystem::remove_all(other_ / "SCENARIO/VALDREN");
     const rig::FolderContents before = other();
     Bytes cut = readFile("VALDREN.SCZ");
     cut.pop_back();
     writeFile("VALDREN.SCZ", cut);
     EXPECT_EQ(unpackScenario("VALDREN.SCZ", "E:\\", kAllSets).problem, Problem::Damaged);
     EXPECT_THAT(rig::differences(before, other()), IsEmpty());
+}
+
+// A default item that is there is never written over; other names replace what they find.
+TEST_P(PackedFiles, ALockedItemThatIsThereStaysAsItIs) {
+    const auto expectLocked = [](const Outcome& outcome, std::string_view folder) {
+        EXPECT_EQ(outcome.problem, Problem::Locked);
+        EXPECT_EQ(outcome.path, folder);
+    };
+    const std::vector<OBJREC> terrains = listItems(ItemKind::Terrain, "C:\\");
+    const auto grass = std::ranges::find(terrains, "GRASS", &OBJREC::Directory);
+    ASSERT_NE(grass, terrains.end());
+    ASSERT_FALSE(packSet(ItemKind::Terrain, *grass, "C:\\", compress()).failed());
+    ASSERT_FALSE(
+        packScenario(first(ItemKind::Scenario), "C:\\", "C:\\", compress(), kAllSets).failed());
+    writeText("TERRAIN\\GRASS\\GRASS.TER", "Our grass");
+    writeText("SCENARIO\\VALDREN\\VALDREN.SGN", "our signs");
+    const rig::FolderContents before = contents("");
+    expectLocked(unpackSet(ItemKind::Terrain, "GRASS.TEZ", "C:\\"), "C:\\TERRAIN\\GRASS");
+    expectLocked(unpackScenario("VALDREN.SCZ", "C:\\", kAllSets), "C:\\SCENARIO\\VALDREN");
+    EXPECT_THAT(rig::differences(before, contents("")), IsEmpty());
+
+    // A scenario of its own name with the elves, the default city set and the terrain.
+    for (const auto& [path, bytes] : contents("SCENARIO\\VALDREN")) {
+        writeFile("SCENARIO\\ISLES\\" + path, bytes);
+    }
+    writeText("SCENARIO\\ISLES\\ARMYNAME.DAT", "ELVES");
+    const std::vector<OBJREC> scenarios = listItems(ItemKind::Scenario, "C:\\");
+    const auto isles = std::ranges::find(scenarios, "ISLES", &OBJREC::Directory);
+    ASSERT_NE(isles, scenarios.end());
+    ASSERT_FALSE(packScenario(*isles, "C:\\", "C:\\", compress(), kAllSets).failed());
+    const rig::FolderContents packed = contents("SCENARIO\\ISLES");
+    removePath("SCENARIO\\ISLES");
+    writeText("ARMY\\ELVES\\ELVES.DAT", "swords");
+    writeText("CITY\\VALDREN\\VALDREN.CIT", "Our cities");
+    const rig::FolderContents sets = contents("");
+    ASSERT_FALSE(unpackScenario("ISLES.SCZ", "C:\\", kAllSets).failed());
+    EXPECT_THAT(rig::differences(packed, contents("SCENARIO\\ISLES")), IsEmpty());
+    EXPECT_EQ(readText("ARMY\\ELVES\\ELVES.DAT"), "bows and bows and bows");
+    for (const char* kept : {"CITY/VALDREN/", "SHIELD/VALDREN/", "TERRAIN/GRASS/"}) {
+        EXPECT_THAT(rig::differences(sets, contents("")),
+                    testing::Not(testing::Contains(testing::StartsWith(kept))));
+    }
+
+    // A folder without the set in it takes the set.
+    removePath("TERRAIN\\GRASS");
+    std::filesystem::create_directory(hostPath("TERRAIN/GRASS"));
+    EXPECT_FALSE(unpackSet(ItemKind::Terrain, "GRASS.TEZ", "C:\\").failed());
+    EXPECT_TRUE(exists("TERRAIN\\GRASS\\GRASS.TER"));
 }
 
 TEST_P(PackedFiles, TheCallerSaysWhatKindASetIs) {
@@ -322,10 +371,22 @@ TEST_F(Librarian, TellsOfAScenarioPackedOrNotAndKeepsADamagedFile) {
     select(kDestPane, "valdren.scz");
     EXPECT_EQ(information(), figures);
     writeFile("VALDREN.SCZ", ByteView(readFile("VALDREN.SCZ")).first(5000));
+    const rig::FolderContents installed = contents("SCENARIO");
+    confirm(kUnpack);
+    snapshot("install-unpack-locked");
+    EXPECT_EQ(shownText(common::ids::message::kLines[1]), "Locked, and left as it is:");
+    EXPECT_EQ(shownText(common::ids::message::kLines[2]), "C:\\SCENARIO\\VALDREN");
+    EXPECT_EQ(takeMessage(), "Error");
+    EXPECT_THAT(rig::differences(installed, contents("SCENARIO")), IsEmpty());
+    removePath("SCENARIO\\VALDREN");
+    select(kDestPane, "valdren.scz");
     clickButton(kUnpack);
+    // The default sets are there, and stay as they are.
+    EXPECT_EQ(buttonState(ids::unpack_scenario::kSets[SetKind::Army].off), kButtonDisabled);
     clickButton(ids::unpack_scenario::kDelete.off);
     snapshot("install-unpack-scenario");
     clickButton(kOk);
+    EXPECT_EQ(shownText(common::ids::message::kLines[1]), "The packed file is damaged");
     EXPECT_EQ(takeMessage(), "Error");
     EXPECT_EQ(dialogId(), kDialog);
     EXPECT_TRUE(exists("VALDREN.SCZ"));

@@ -368,12 +368,47 @@ TEST_F(KilledSave, AScenarioSaveLeavesOneWholeVersion) {
     EXPECT_GT(killEachChange(createIsles, [&] { useMenu(Command::Save, ""); }), 10);
 }
 
-// The set is one commit, and the catalogue that lists it another.
-TEST_F(KilledSave, ANewSetAndItsCatalogueAreEachWhole) {
-    EXPECT_GT(killEachChange([&] { start(builder::run); },
-                             [&] { useMenu(Command::CreateArmySet, "mine"); },
-                             {"ARMY/", "DATA/ARMYSET."}),
-              10);
+// A new set, the scenario's name of it and the catalogue that lists it are one commit, and so are
+// a long name and the catalogue that shows it.
+TEST_F(KilledSave, ASetAndItsCatalogueAreOneWhole) {
+    const auto startBuilder = [&] { start(builder::run); };
+    // A scenario of the user's own, which names each new set.
+    const auto startWithIsles = [&] {
+        start(builder::run);
+        useMenu(Command::Create, "isles");
+    };
+    const auto startWithOwnSet = [&] {
+        startWithIsles();
+        useMenu(Command::CreateArmySet, "mine");
+    };
+    const std::tuple<std::function<void()>, Command, std::string_view> commands[] = {
+        {startWithIsles, Command::CreateArmySet, "mine"},
+        {startBuilder, Command::CreateCitySet, "mine"},
+        {startWithOwnSet, Command::EditArmySetName, " own"},
+    };
+    for (const auto& [prepare, command, answer] : commands) {
+        SCOPED_TRACE(static_cast<int>(command));
+        EXPECT_GT(killEachChange(prepare, [&] { useMenu(command, answer); }), 3);
+    }
+}
+
+// A deleted set goes with its folder, in the terrain editor and in the librarian.
+TEST_F(KilledSave, ADeletedSetLeavesNoEmptyFolder) {
+    using namespace terrain::ids::main_screen;
+    const auto deleteInEditor = [&] {
+        clickButton(kDelete);
+        pick("ICEWORLD");
+        EXPECT_EQ(dialogId(), 0);
+    };
+    EXPECT_GT(killEachChange([&] { start(terrain::run); }, deleteInEditor), 10);
+
+    const auto deleteInLibrarian = [] {
+        const auto sets = installer::listItems(ItemKind::Terrain, "C:\\");
+        const auto mudflats = std::ranges::find(sets, "MUDFLATS", &installer::OBJREC::Directory);
+        ASSERT_NE(mudflats, sets.end());
+        EXPECT_FALSE(installer::deleteItem(ItemKind::Terrain, *mudflats).failed());
+    };
+    EXPECT_GT(killEachChange([] {}, deleteInLibrarian), 10);
 }
 
 TEST_F(KilledSave, ATerrainSetSaveLeavesOneWholeVersion) {
