@@ -19,6 +19,8 @@ using common::SetKind;
 
 int l_selected = 0;
 
+ArmyRecords l_armiesAtOpening;
+
 ARMYREC& selectedArmy() { return gArmies[l_selected]; }
 
 void drawArmyRecord() {
@@ -90,7 +92,14 @@ void saveChangedArmySet() {
     messageBox("Your army set has been saved!");
 }
 
+// Since the editor opened, or since the set was last read or saved.
+bool armySetChanged() {
+    return gArmyDataChanged || gArmyPicturesChanged ||
+           !std::ranges::equal(bytesOf(gArmies), bytesOf(l_armiesAtOpening));
+}
+
 void saveArmySet() {
+    if (!armySetChanged()) return xCloseDialog();  // nothing to save or to discard
     const SaveChoice choice =
         askThreeChoice("Save Army Set", "Save the current army set", gArmySetName);
     if (choice == SaveChoice::Cancel) return;
@@ -181,6 +190,7 @@ void editArmySet() {
     if (checkScenarioLocked("armies")) return;
     const std::vector<int> slots = listedArmySlots();
     l_selected = slots.empty() ? 0 : slots.front();
+    l_armiesAtOpening = gArmies;
     openDialog(kDialog, armyeditEvent, armyeditLegal, nullptr, armyeditPrePost);
 }
 
