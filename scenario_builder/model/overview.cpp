@@ -58,8 +58,8 @@ int clumpedRoll(int x, int y, Purpose purpose) {
     constexpr int kClump = 4;
     constexpr int kDetail = 2;
     const int chance =
-        2 * smoothChance(x, y, kClump, purpose) + smoothChance(x + kClump, y, kDetail, purpose);
-    return chance * 5 / (3 * 256);
+        smoothChance(x, y, kClump, purpose) + smoothChance(x + kClump, y, kDetail, purpose);
+    return chance * 5 / (2 * 256);
 }
 
 struct Styles {
