@@ -1,9 +1,9 @@
 #include "platform/host/headless.h"
 
-#include "platform/host/frames.h"
-
 #include <deque>
 #include <utility>
+
+#include "platform/host/frames.h"
 
 namespace host {
 namespace {
