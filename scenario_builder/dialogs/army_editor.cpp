@@ -94,8 +94,13 @@ void saveChangedArmySet() {
 
 // Since the editor opened, or since the set was last read or saved.
 bool armySetChanged() {
+    // A name that is typed again loses whatever a file held after its end.
+    const auto asEdited = [](ArmyRecords armies) {
+        for (ARMYREC& army : armies) army.name = army.name.view();
+        return armies;
+    };
     return gArmyDataChanged || gArmyPicturesChanged ||
-           !std::ranges::equal(bytesOf(gArmies), bytesOf(l_armiesAtOpening));
+           !std::ranges::equal(bytesOf(asEdited(gArmies)), bytesOf(asEdited(l_armiesAtOpening)));
 }
 
 void saveArmySet() {
