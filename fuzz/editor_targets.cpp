@@ -139,7 +139,7 @@ void colourExampleMap(const common::TERRINFO& info) {
     load("DATA\\MAPCOL.DAT", tables);
     load("SCENARIO\\VALDREN\\VALDREN.SCN", gScenario.scn);
     load("SCENARIO\\VALDREN\\VALDREN.MAP", gScenario.map);
-    colourOverview(tables, info, xDice);
+    colourOverview(tables, info);
 }
 
 void attemptTerrainInfo(ByteView input) {

@@ -86,11 +86,10 @@ void writeRecords(const Medium& medium) {
     }
 }
 
-void writeStrategicMap(const Medium& medium, const Dice& dice) {
+void writeStrategicMap(const Medium& medium) {
     const Land& land = lands().front();
     const Bytes info = madeEarlier(strf("terrain\\%s\\terrinfo.dat", land.folder));
-    const Bytes colours =
-        colourOverview(overviewTables(), common::parseTerrInfo(bytesText(info)), dice);
+    const Bytes colours = colourOverview(overviewTables(), common::parseTerrInfo(bytesText(info)));
     const Canvas whole = backdrop(land);
     for (int i = 0; i < kBandCount; ++i) {
         const OverviewBand& band = kOverviewBands[i];
@@ -112,7 +111,7 @@ void makeScenario(const Medium& medium) {
     };
     writeRealm(medium, buildRealm({words, dice}));
     writeRecords(medium);
-    writeStrategicMap(medium, dice);
+    writeStrategicMap(medium);
     medium.writePicture(pathOf("scenario.pcx"), realmChart());
 }
 

@@ -1,8 +1,9 @@
 #include "platform/host/headless.h"
 
 #include <deque>
-#include <exception>
 #include <utility>
+
+#include "platform/host/frames.h"
 
 namespace host {
 namespace {
@@ -15,7 +16,6 @@ constexpr std::int64_t kAudioBlock = 256;
 Time l_now{};
 headless::WaitHandler l_waitHandler;
 headless::PresentHandler l_presentHandler;
-int l_drawingDepth = 0;
 std::deque<Input> l_input;
 bool l_hasDisplay = true;
 bool l_windowOpen = false;
@@ -40,13 +40,14 @@ void playAudio(std::int64_t frames) {
 }
 
 void wait(Wait kind, Time deadline) {
-    present();
     for (;;) {
         if (l_closeRequested) {
             if (std::exchange(l_closing, true) && kind == Wait::ForClock) return;
             throw CloseRequest{};
         }
-        if (l_now >= deadline || (kind == Wait::ForInput && inputWaiting())) return;
+        const bool answering = kind == Wait::ForInput && inputWaiting();
+        showFrameAtWait(answering);
+        if (l_now >= deadline || answering) break;
 
         if (l_waitHandler) {
             l_waitHandler(kind, deadline);
@@ -56,6 +57,7 @@ void wait(Wait kind, Time deadline) {
             headless::advanceTo(deadline);
         }
     }
+    endWait(kind == Wait::ForInput);
 }
 
 }  // namespace
@@ -64,18 +66,8 @@ void setWindowTitle(std::string_view) {}
 bool hasDisplay() { return l_hasDisplay; }
 bool openWindow() { return l_windowOpen = l_hasDisplay; }
 void closeWindow() { l_windowOpen = false; }
-void present() {
+void showFrame(bool) {
     if (std::exchange(display().changed, false) && l_presentHandler) l_presentHandler(display());
-}
-
-void presentIfDue() {
-    if (l_drawingDepth == 0) present();
-}
-
-Drawing::Drawing() { ++l_drawingDepth; }
-
-Drawing::~Drawing() {
-    if (--l_drawingDepth == 0 && std::uncaught_exceptions() == 0) present();
 }
 
 bool inputWaiting() { return !l_input.empty(); }

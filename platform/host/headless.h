@@ -16,8 +16,8 @@ enum class Wait { ForInput, ForClock };
 using WaitHandler = std::function<void(Wait wait, Time deadline)>;
 void setWaitHandler(WaitHandler handler);
 
-// Called with each changed frame as it is shown: at every wait, at the end of every drawing and
-// wherever long work asks for it, without regard to the time.
+// Called with each changed frame as it is shown, by the rule that a window follows: the clock
+// decides as it does there, and it stands still while the program works.
 using PresentHandler = std::function<void(const Display& shown)>;
 void setPresentHandler(PresentHandler handler);
 

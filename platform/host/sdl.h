@@ -22,6 +22,9 @@ void invalidateWindow();
 // should not blink, so whether it is visible is followed by `present` alone.
 void showFrame();
 
+// Takes in what the window has to tell: input, and changes to the window itself.
+void gatherEvents();
+
 // --- Keys ---
 
 int shiftFlagsOf(int modifiers);

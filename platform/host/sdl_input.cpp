@@ -12,6 +12,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/host/frames.h"
 #include "platform/host/scaler.h"
 #include "platform/host/sdl.h"
 
@@ -21,22 +22,10 @@ namespace {
 using namespace std::chrono_literals;
 using Kind = Input::Kind;
 
-// Work that draws nothing shows the frame only once it has lasted this long, and so does a drawing
-// while input waits to be answered: a quick answer to the user appears in one go.
-constexpr Time kLongWork = 50ms;
-constexpr Time kProgressInterval = 33ms;
-
-// While input keeps coming, frames are shown no faster than a display can use them.
-constexpr Time kFrameInterval = 16ms;
-
 // A signal that arrives just before SDL blocks does not wake it.
 constexpr Time kLongestBlock = 1s;
 
 const auto l_start = std::chrono::steady_clock::now();
-Time l_answerBegun{};  // when the last wait for input ended
-Time l_progressDue{};
-Time l_frameDue{};
-int l_drawingDepth = 0;
 
 std::deque<Input> l_input;
 std::map<SDL_Scancode, Input> l_keysDown;
@@ -130,7 +119,9 @@ void handle(const SDL_Event& event) {
     }
 }
 
-void gatherEvents() {
+}  // namespace
+
+void sdl::gatherEvents() {
     if (!sdl::window()) return;
     SDL_PumpEvents();
     SDL_Event event;
@@ -138,6 +129,8 @@ void gatherEvents() {
         handle(event);
     }
 }
+
+namespace {
 
 void block(Time deadline) {
     const Time time = std::min(deadline - now(), kLongestBlock);
@@ -150,47 +143,23 @@ void block(Time deadline) {
 
 void wait(bool forInput, Time deadline) {
     for (bool over = false; !over;) {
-        gatherEvents();
+        sdl::gatherEvents();
         if (l_closeRequested) {
             if (std::exchange(l_closing, true) && !forInput) return;
             throw CloseRequest{};
         }
-        const bool busy = forInput && !l_input.empty();
-        if (!busy || now() >= l_frameDue) {
-            present();
-            l_frameDue = now() + kFrameInterval;
-        }
-        over = busy || now() >= deadline;
+        const bool answering = forInput && !l_input.empty();
+        showFrameAtWait(answering);
+        over = answering || now() >= deadline;
         if (!over) block(deadline);
     }
-    if (forInput) l_answerBegun = now();
-    l_progressDue = now() + (forInput ? kLongWork : kProgressInterval);
-}
-
-void showProgress() {
-    sdl::showFrame();
-    l_progressDue = now() + kProgressInterval;
+    endWait(forInput);
 }
 
 }  // namespace
 
-void presentIfDue() {
-    if (!sdl::window() || l_drawingDepth > 0 || now() < l_progressDue) return;
-    gatherEvents();
-    showProgress();
-}
-
-Drawing::Drawing() { ++l_drawingDepth; }
-
-Drawing::~Drawing() {
-    if (--l_drawingDepth > 0 || std::uncaught_exceptions() > 0 || !sdl::window()) return;
-    gatherEvents();
-    // A backlog of input is answered first, and what it comes to is shown by the wait after it.
-    if (l_input.empty() || now() - l_answerBegun >= kLongWork) showProgress();
-}
-
 bool inputWaiting() {
-    if (l_input.empty()) gatherEvents();
+    if (l_input.empty()) sdl::gatherEvents();
     return !l_input.empty();
 }
 

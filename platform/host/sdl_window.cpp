@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/host/frames.h"
 #include "platform/host/scaler.h"
 #include "platform/host/sdl.h"
 
@@ -137,10 +138,12 @@ void closeWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void present() {
+void showFrame(bool withPointer) {
     if (!l_window) return;
+    // What the window has to tell comes first: one that was uncovered is drawn whole.
+    sdl::gatherEvents();
     sdl::showFrame();
-    SDL_ShowCursor(display().pointer.visible ? SDL_ENABLE : SDL_DISABLE);
+    if (withPointer) SDL_ShowCursor(display().pointer.visible ? SDL_ENABLE : SDL_DISABLE);
 }
 
 SDL_Window* sdl::window() { return l_window; }

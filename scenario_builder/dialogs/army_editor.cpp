@@ -19,6 +19,8 @@ using common::SetKind;
 
 int l_selected = 0;
 
+ArmyRecords l_armiesAtOpening;
+
 ARMYREC& selectedArmy() { return gArmies[l_selected]; }
 
 void drawArmyRecord() {
@@ -90,7 +92,19 @@ void saveChangedArmySet() {
     messageBox("Your army set has been saved!");
 }
 
+// Since the editor opened, or since the set was last read or saved.
+bool armySetChanged() {
+    // A name that is typed again loses whatever a file held after its end.
+    const auto asEdited = [](ArmyRecords armies) {
+        for (ARMYREC& army : armies) army.name = army.name.view();
+        return armies;
+    };
+    return gArmyDataChanged || gArmyPicturesChanged ||
+           !std::ranges::equal(bytesOf(asEdited(gArmies)), bytesOf(asEdited(l_armiesAtOpening)));
+}
+
 void saveArmySet() {
+    if (!armySetChanged()) return xCloseDialog();  // nothing to save or to discard
     const SaveChoice choice =
         askThreeChoice("Save Army Set", "Save the current army set", gArmySetName);
     if (choice == SaveChoice::Cancel) return;
@@ -181,6 +195,7 @@ void editArmySet() {
     if (checkScenarioLocked("armies")) return;
     const std::vector<int> slots = listedArmySlots();
     l_selected = slots.empty() ? 0 : slots.front();
+    l_armiesAtOpening = gArmies;
     openDialog(kDialog, armyeditEvent, armyeditLegal, nullptr, armyeditPrePost);
 }
 

@@ -49,7 +49,22 @@ void readVariants(int picture) {
     }
 }
 
+// Whether keeping the pictures would change the sheets.
+bool picturesChanged() {
+    for (int picture = 0; picture < pictureCount(); ++picture) {
+        for (int variant = 0; variant < kVariantCount; ++variant) {
+            Picture kept(bitmapPixels(kFirstWorkBitmap + picture), variantRegion(variant));
+            kept.replace(backgroundColour(), 0);
+            const Picture held(bitmapPixels(kFirstArmySheet + variant),
+                               unitCell(l_open.type + picture));
+            if (kept != held) return true;
+        }
+    }
+    return false;
+}
+
 void writeBack() {
+    if (!picturesChanged()) return;
     for (int picture = 0; picture < pictureCount(); ++picture) {
         for (int variant = 0; variant < kVariantCount; ++variant) {
             writeToSheet({bitmapPixels(kFirstWorkBitmap + picture), variantRegion(variant)},
@@ -128,6 +143,9 @@ void onPad(const xEVENT& event) {
 // --- The dialog ---
 
 void saveBoatPicture() {
+    if (!picturesChanged() && !gArmyPicturesChanged && !gArmyDataChanged) {
+        return xCloseDialog();  // nothing to save or to discard
+    }
     const SaveChoice choice =
         askThreeChoice("Save Boat Picture", "Save the boat picture for the army set", gArmySetName);
     if (choice == SaveChoice::Cancel) return;

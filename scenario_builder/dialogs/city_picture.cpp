@@ -25,6 +25,16 @@ constexpr CellGrid kTowers{{80, 0}, 4, 2, 40, 40};
 
 CityKind l_kind = CityKind::Standing;
 int l_side = 0;
+std::array<Picture, kCitySheetCount> l_sheetsAtOpening;
+
+std::array<Picture, kCitySheetCount> citySheets() {
+    std::array<Picture, kCitySheetCount> sheets;
+    for (int sheet = 0; sheet < kCitySheetCount; ++sheet) {
+        const Surface pixels = bitmapPixels(kFirstCitySheet + sheet);
+        sheets[sheet] = Picture(pixels, pixels.bounds());
+    }
+    return sheets;
+}
 
 int sheet() {
     return l_side == kNeutral ? kNeutralCitySheet : kFirstCitySheet + static_cast<int>(l_kind);
@@ -97,6 +107,12 @@ void clearPicture() {
 }
 
 void saveCitySet() {
+    writeBack();
+    if (!gCityPicturesChanged && citySheets() == l_sheetsAtOpening) {  // nothing to save or discard
+        xCloseDialog();
+        xUnloadPic(kCityPreview);
+        return refreshMainScreen(true, false, false);
+    }
     const SaveChoice choice =
         askThreeChoice("Save City Set", "Save the current city set", gCitySetName);
     if (choice == SaveChoice::Cancel) return;
@@ -156,6 +172,7 @@ void editCitySet() {
                       .onBackgroundChanged = [](int) { drawPreview(); },
                       .rightButtonPicks = true});
     workingPicture() = readFromSheet(sheet(), region());
+    l_sheetsAtOpening = citySheets();
     if (!openDialog(kDialog, citypicEvent, citypicLegal)) return;
     drawColours();
     drawPicture();

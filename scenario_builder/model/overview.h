@@ -15,8 +15,9 @@ constexpr int kOverviewScale = 2;
 static_assert(kOverviewWidth == kOverviewScale * kMapWidth);
 static_assert(kOverviewHeight == kOverviewScale * kMapHeight);
 
-// The overview's pixels, row by row. No value in the tables can lead outside them.
-Bytes colourOverview(const MAPCOL& tables, const common::TERRINFO& info, const Dice& dice);
+// The overview's pixels, row by row: the same for the same map every time. No value in the tables
+// can lead outside them.
+Bytes colourOverview(const MAPCOL& tables, const common::TERRINFO& info);
 
 // Lays a band's rows of those pixels over its picture, which shows through colour 0.
 void plotBand(ByteView overview, const OverviewBand& band, Surface picture);

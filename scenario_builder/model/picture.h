@@ -29,6 +29,8 @@ public:
     // What leaves the picture is lost.
     void shift(Point step, int uncoveredColour);
 
+    friend bool operator==(const Picture&, const Picture&) = default;
+
 private:
     int width_ = 0;
     int height_ = 0;

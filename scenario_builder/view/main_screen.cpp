@@ -134,6 +134,9 @@ void onKey(int key) {
     switch (key) {
         case 'q': return menuCommand(Command::Quit);
         case kReportKey: return writeScenarioReport();
+        case kKeyEscape:  // the picker's way back to the tools
+            if (variantPickerShown()) showVariantPicker(false);
+            return;
         default: return keypadScroll(key);
     }
 }

@@ -54,7 +54,7 @@ std::optional<OverviewColours> loadOverviewColours() {
 }
 
 void renderOverview(const MAPCOL& tables, const common::TERRINFO& info) {
-    const Bytes colours = colourOverview(tables, info, xDice);
+    const Bytes colours = colourOverview(tables, info);
     for (int band = 0; band < kBandCount; ++band) {
         resetBand(band, info);
         if (xLoadPic(kFirstBand + band) != kNoError) continue;

@@ -104,6 +104,8 @@ void selectInfoMode() {
     updateToolbar();
 }
 
+bool variantPickerShown() { return gVariantPickerShown; }
+
 void showVariantPicker(bool on) {
     gVariantPickerShown = on;
     gInfoMode = false;

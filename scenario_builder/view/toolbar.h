@@ -14,6 +14,7 @@ void updateToolbar();
 void selectTool(Tool tool);
 void selectInfoMode();
 void showVariantPicker(bool on);
+bool variantPickerShown();
 
 // Moves along the tool's table, if the picker is shown and there is such an entry.
 void stepVariant(int step);

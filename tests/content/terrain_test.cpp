@@ -291,7 +291,7 @@ TEST(OverviewTables, DrawARoadAndItsBridgeAsOneLineAcrossARiver) {
 
     const auto info = common::parseTerrInfo(bytesText(storedFile("TERRAIN/GRASS/TERRINFO.DAT")));
     const Bytes pixels =
-        colourOverview(recordAt<MAPCOL>(storedFile("DATA/MAPCOL.DAT")).value(), info, lowestRoll);
+        colourOverview(recordAt<MAPCOL>(storedFile("DATA/MAPCOL.DAT")).value(), info);
     const int road = info.ColorScheme[common::kRoadScheme].Color[0];
     const int bridge = info.ColorScheme[common::kBridgeScheme].Color[1];
     for (int x = 15; x < 30; ++x) {

@@ -128,6 +128,34 @@ TEST_F(MainScreen, TheViewFollowsTheOverviewAndTheKeys) {
     EXPECT_EQ(pixels(kOverviewArea), overview) << "the frame has left traces";
 }
 
+// The random fills and the relief come out the same at every drawing, and a change to one square
+// leaves them as they were further away.
+TEST_F(MainScreen, TheOverviewOfAMapIsDrawnAlikeEveryTime) {
+    startWithScenario();
+    constexpr Tool kRows[] = {Tool::Mountains, Tool::Mountains, Tool::Hills,    Tool::Hills,
+                              Tool::Marsh,     Tool::Woods,     Tool::Mountains};
+    for (int row = 0; const Tool tool : kRows) {
+        selectTool(tool);
+        drag(pointOf({0, row}), {pointOf({8, row})});
+        ++row;
+    }
+    chooseMenu(Command::RebuildStrategicMap);
+    const Bytes drawn = pixels(kOverviewArea);
+    chooseMenu(Command::RebuildStrategicMap);
+    EXPECT_EQ(pixels(kOverviewArea), drawn) << "rebuilt";
+    chooseMenu(Command::Properties);
+    key(kKeyEscape);
+    ASSERT_EQ(dialogId(), 0);
+    EXPECT_EQ(pixels(kOverviewArea), drawn) << "after the properties";
+
+    paint(Tool::Plain, {4, 6});
+    chooseMenu(Command::RebuildStrategicMap);
+    const Rect farAbove{kOverviewArea.x, kOverviewArea.y, kOverviewArea.w, 4};
+    const Bytes shown = pixels(kOverviewArea);
+    EXPECT_NE(shown, drawn);
+    EXPECT_TRUE(std::equal(drawn.begin(), drawn.begin() + farAbove.w * farAbove.h, shown.begin()));
+}
+
 TEST_F(MainScreen, ThePointerShowsWhatAClickWouldDo) {
     using namespace ids::pointer;
     startWithScenario();

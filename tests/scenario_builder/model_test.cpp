@@ -262,7 +262,7 @@ protected:
     }
 
     std::vector<int> quadrantsAt(int x, int y) const {
-        const Bytes pixels = colourOverview(tables_, info_, highest);
+        const Bytes pixels = colourOverview(tables_, info_);
         const int top = 2 * y * kOverviewWidth + 2 * x;
         const int bottom = top + kOverviewWidth;
         return {pixels[top], pixels[top + 1], pixels[bottom], pixels[bottom + 1]};
@@ -277,28 +277,33 @@ TEST_F(OverviewColours, EachTypeOfSchemeChoosesItsSlots) {
     scheme_.Pattern[22] = scheme_.Pattern[23] = 3;
     scheme_.Pattern[30] = 2;
     scheme_.Pattern[31] = 1;
-    const std::vector<int> byType[] = {
-        {100, 100, 100, 100}, {100, 103, 102, 101}, {103, 103, 103, 103},
-        {100, 101, 102, 103}, {102, 101, 100, 100}, {100, 101, 101, 101},
-        {100, 104, 104, 104}, {100, 104, 105, 106}, {100, 103, 104, 105}};
-    for (const std::vector<int>& colours : byType) {
-        EXPECT_EQ(quadrantsAt(3, 5), colours) << "type " << int{scheme_.Type};
+    const auto chance = testing::AllOf(testing::Ge(101), testing::Le(104));
+    const auto relief = testing::_;  // tested on its own
+    const std::vector<testing::Matcher<int>> byType[] = {
+        {100, 100, 100, 100},          {100, 103, 102, 101},    {relief, relief, relief, relief},
+        {100, 101, 102, 103},          {102, 101, 100, 100},    {100, 101, 101, 101},
+        {100, chance, chance, chance}, {100, chance, 105, 106}, {100, 103, 104, 105}};
+    for (const auto& colours : byType) {
+        EXPECT_THAT(quadrantsAt(3, 5), testing::ElementsAreArray(colours))
+            << "type " << int{scheme_.Type};
         ++scheme_.Type;
     }
 }
 
-TEST_F(OverviewColours, AHillIsLitOnOneSideAndARoadCoversItsQuadrants) {
+TEST_F(OverviewColours, ALoneHillIsLitOnItsNorthWestAndARoadCoversItsQuadrants) {
     tables_.tileScheme[firstTile(Tool::Plain)] = 2;
     scheme_.Type = common::kSchemeFractal;
-    scheme_.Elevation = 9;
-    applyTool(Tool::Hills, 5, 5);  // 9 + 4 on ground of 9
-    EXPECT_THAT(quadrantsAt(5, 5), ElementsAre(105, 105, 101, 101));
+    scheme_.Elevation = 14;  // on ground of 9, whatever chance adds
+    applyTool(Tool::Hills, 5, 5);
+    EXPECT_THAT(quadrantsAt(5, 5), ElementsAre(testing::Gt(103), testing::Ge(103), testing::Ge(103),
+                                               testing::Le(103)));
 
     info_.ColorScheme[0].Color[0] = 99;
     tables_.roadShape[2] = 4;
     tables_.roadQuad[4][1] = 1;
-    applyTool(Tool::Road, 5, 5);  // 13 * 2 / 3
-    EXPECT_THAT(quadrantsAt(5, 5), ElementsAre(102, 99, 104, 104));
+    applyTool(Tool::Road, 5, 5);
+    EXPECT_THAT(quadrantsAt(5, 5),
+                ElementsAre(testing::Ne(99), 99, testing::Ne(99), testing::Ne(99)));
 }
 
 // --- On the way to and from the files ---

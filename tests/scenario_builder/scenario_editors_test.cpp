@@ -7,8 +7,10 @@
 #include "scenario_builder/dialogs/report_command.h"
 #include "scenario_builder/files/scenario_files.h"
 #include "scenario_builder/files/sets.h"
+#include "scenario_builder/ids/army_editor.h"
 #include "scenario_builder/ids/boxes.h"
 #include "scenario_builder/ids/information.h"
+#include "scenario_builder/ids/picture_editors.h"
 #include "scenario_builder/ids/properties.h"
 #include "scenario_builder/ids/row_editors.h"
 #include "scenario_builder/model/items.h"
@@ -344,14 +346,12 @@ TEST_F(ScenarioEditors, SystemInformationTakesItsWordsFromTheTextFile) {
     EXPECT_EQ(shownText(kVersion), "");
 }
 
-// Every dialog that a command opens, with a text typed first where it asks for one. Editors of a
-// picture ask what to do with it, as their Close does.
+// Every dialog that a command opens, with a text typed first where it asks for one, and the
+// variant picker. An editor of a set leaves at once while nothing was changed.
 TEST_F(ScenarioEditors, OneEscapeCancelsOrClosesEveryDialog) {
     const rig::FolderContents before = contents("");
     constexpr Command kNoDialog[] = {Command::Save, Command::Quit, Command::RebuildStrategicMap,
                                      Command::SmoothView};
-    constexpr Command kPictureEditors[] = {Command::EditArmySet, Command::EditBoat,
-                                           Command::EditCitySet};
     for (int code = 1; code <= static_cast<int>(Command::UseShieldSet); ++code) {
         const auto command = static_cast<Command>(code);
         if (std::ranges::count(kNoDialog, command)) continue;
@@ -360,13 +360,53 @@ TEST_F(ScenarioEditors, OneEscapeCancelsOrClosesEveryDialog) {
         ASSERT_NE(opened, 0) << "command " << code;
         if (opened == ids::string_box::kDialog) type("zq");
         key(kKeyEscape);
-        const bool asks = std::ranges::count(kPictureEditors, command) > 0;
-        ASSERT_EQ(dialogId(), asks ? ids::choice_box::kDialog : 0)
-            << "command " << code << ", dialog " << opened;
-        if (asks) clickButton(kGiveUp);
+        ASSERT_EQ(dialogId(), 0) << "command " << code << ", dialog " << opened;
     }
     EXPECT_THAT(dismissAll(), testing::IsEmpty());
     EXPECT_THAT(rig::differences(before, contents("")), testing::Each(testing::EndsWith(".TMP")));
+
+    using ids::main_screen::kShowVariants, ids::main_screen::kHideVariants,
+        ids::main_screen::kToolButtons;
+    selectTool(Tool::Hills);
+    clickButton(kShowVariants);
+    key(kKeyEscape);
+    EXPECT_EQ(buttonState(kToolButtons[Tool::Hills]), kButtonChosen);
+    EXPECT_NE(buttonState(kHideVariants), kButtonUp);
+    clickButton(kShowVariants);
+}
+
+TEST_F(ScenarioEditors, AChangedSetEditorAsksWhatToDoOnEscape) {
+    const std::pair<Command, std::function<void()>> changes[] = {
+        {Command::EditArmySet, [&] { clickButton(ids::army_editor::kStepButtons[1]); }},
+        {Command::EditArmySet,
+         [&] {
+             clickButton(ids::army_editor::kEditPicture);
+             clickButton(ids::army_picture::kClear);
+             clickButton(ids::army_picture::kKeep);
+         }},
+        {Command::EditBoat, [&] { clickButton(ids::army_picture::kClear); }},
+        {Command::EditCitySet,
+         [&] {
+             clickButton(ids::city_picture::kClear);
+             answer(true);
+         }},
+    };
+    for (const auto& [command, change] : changes) {
+        SCOPED_TRACE(static_cast<int>(command));
+        chooseMenu(command);
+        change();
+        key(kKeyEscape);
+        ASSERT_EQ(dialogId(), ids::choice_box::kDialog);
+        key(kKeyEscape);
+        EXPECT_NE(dialogId(), ids::choice_box::kDialog) << "back in the editor";
+        EXPECT_NE(dialogId(), 0);
+        key(kKeyEscape);
+        clickButton(kGiveUp);
+        EXPECT_EQ(dialogId(), 0);
+        chooseMenu(command);
+        key(kKeyEscape);
+        EXPECT_EQ(dialogId(), 0) << "discarded, and unchanged again";
+    }
 }
 
 }  // namespace

@@ -354,7 +354,8 @@ TEST_F(SetEditors, UnsavedCitiesGoIntoANewSetButIntoNoOther) {
     pick("Mine");
     dismissAll();
     chooseMenu(Command::EditCitySet);
-    closeWith(kSave);
+    clickButton(city::kClose);
+    EXPECT_EQ(dialogId(), 0) << "nothing to save";
     EXPECT_THAT(differences(before, contents("city")), IsEmpty());
 }
 
@@ -421,6 +422,7 @@ TEST_F(SetEditors, ADamagedSetAndTheEdgesOfPadsDoNoHarm) {
     EXPECT_THAT(dismissAll(), ElementsAre(HasSubstr("cannot be copied")));
     clickButton(chooser::kCancel);
     clickButton(figure::kCancel);
+    clickButton(army::kStepButtons[1]);
     closeWith(kDiscard);
     chooseMenu(Command::EditBoat);
     EXPECT_THAT(dismissAll(), ElementsAre(HasSubstr("VALDREN3.PCX is missing or damaged")));
