@@ -235,10 +235,10 @@ TEST_F(Librarian, OffersWhatSuitsTheSelectionAndPacksAndUnpacksASet) {
     clickButton(ids::pack_set::kDelete.off);
     snapshot("install-pack-set");
     clickButton(kOk);
-    EXPECT_THAT(rowsOf(kDestPane), ElementsAre("Grasslands", "Mudflats", "iceworld.tez"));
+    EXPECT_THAT(rowsOf(kDestPane), ElementsAre("Grasslands", "Mudflats", "ICEWORLD.TEZ"));
     EXPECT_FALSE(exists("TERRAIN\\ICEWORLD"));
 
-    select(kDestPane, "iceworld.tez");
+    select(kDestPane, "ICEWORLD.TEZ");
     snapshot("install-librarian");
     EXPECT_THAT(allowedCommands(), ElementsAre(kDelete, kUnpack));
     clickButton(kUnpack);
@@ -255,7 +255,7 @@ TEST_F(Librarian, AnUnpackIntoAGameFolderWithoutTheKindsFolderSaysWhatIsMissing)
     select(kDestPane, "Ice World");
     confirm(kPack);
     removePath("TERRAIN");
-    select(kDestPane, "iceworld.tez");
+    select(kDestPane, "ICEWORLD.TEZ");
     confirm(kUnpack);
     snapshot("install-no-kind-folder");
     EXPECT_EQ(shownText(common::ids::message::kLines[1]), "There is no folder");
@@ -279,7 +279,7 @@ TEST_F(Librarian, AnUnpackingShowsItsProgressAndThenCloses) {
     std::vector<std::string> percents;
     bool halfway = true;
     const Outcome outcome =
-        unpackShowingProgress("elves.arz", "C:\\", [&](const Progress& progress) {
+        unpackShowingProgress("ELVES.ARZ", "C:\\", [&](const Progress& progress) {
             return unpackSet(ItemKind::Army, "ELVES.ARZ", "C:\\", [&](int percent) {
                 progress(percent);
                 ASSERT_EQ(dialogId(), progress::kDialog);
@@ -303,23 +303,28 @@ TEST_F(Librarian, AnUnpackingShowsItsProgressAndThenCloses) {
 TEST_F(Librarian, TellsOfAScenarioPackedOrNotAndKeepsADamagedFile) {
     ASSERT_TRUE(xFileDeleteAll("CITY\\VALDREN"));
     open(ItemKind::Scenario);
+    // The sets by the names that their own lists show, and a missing one by its folder.
     const auto information = [&] {
         clickButton(kInfo);
         snapshot("install-information");
-        const std::string figures = shownText(ids::scenario_info::kFigures);
+        std::vector<std::string> shown{shownText(ids::scenario_info::kFigures)};
+        for (const SetKind kind : installer::kSetKinds) {
+            shown.push_back(shownText(ids::scenario_info::kSets[kind]));
+        }
         clickButton(kOk);
-        return figures;
+        return shown;
     };
     clickButton(kDestPane.rows[0]);
-    const std::string figures = information();
-    EXPECT_THAT(figures, testing::StartsWith("Sides: 8   Cities: 6"));
+    const std::vector<std::string> figures = information();
+    EXPECT_THAT(figures, ElementsAre(testing::StartsWith("Sides: 8   Cities: 6"), "Valdren",
+                                     "VALDREN", "Valdren", "Grasslands"));
     clickButton(kPack);
     EXPECT_EQ(buttonState(ids::pack_scenario::kDelete.off), kButtonDisabled);
     EXPECT_EQ(buttonState(ids::pack_scenario::kSets[SetKind::City].off), kButtonDisabled);
     snapshot("install-pack-scenario");
     clickButton(kOk);
 
-    select(kDestPane, "valdren.scz");
+    select(kDestPane, "VALDREN.SCZ");
     EXPECT_EQ(information(), figures);
     writeFile("VALDREN.SCZ", ByteView(readFile("VALDREN.SCZ")).first(5000));
     clickButton(kUnpack);
