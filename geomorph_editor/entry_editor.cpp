@@ -13,9 +13,6 @@ namespace {
 using namespace ids::editor;
 using ids::kCellPitch;
 
-constexpr int kNameColour = 0;
-constexpr int kChosenNameColour = 255;
-
 Table l_table = Table::Blocks;
 int l_lb = 0;    // the row that is selected
 int l_id = 0;    // the entry that is being edited
@@ -46,8 +43,8 @@ void editorLegal() {
     common::enableButtons(kSideButtons);
     common::allowButton(kDelete, l_lb != 0);
     for (int kind = 0; kind < kKindCount; ++kind) {
-        xSetStrvColor(ids::kKindNames[kind], kind == l_terr ? kChosenNameColour : kNameColour, 0,
-                      0);
+        xSetStrvColor(ids::kKindNames[kind],
+                      kind == l_terr ? kChosenPaintNameColour : kPaintNameColour, 0, 0);
     }
     xRefresh();
 }

@@ -53,6 +53,10 @@ constexpr int kCellsImage = 1;
 constexpr IdRange kSwatches{2, kKindCount};
 constexpr int kCellsPad = 1;
 
+// The names of the kinds to paint with, on the dark ground of their rows.
+constexpr int kPaintNameColour = 45;
+constexpr int kChosenPaintNameColour = 222;
+
 constexpr Rect cellsArea(Table table) {
     constexpr Point kOrigins[] = {{111, 65}, {56, 127}, {52, 48}};
     const Point origin = kOrigins[static_cast<int>(table)];

@@ -16,6 +16,8 @@ constexpr common::TerrainItem kItemOfKind[kKindCount] = {
 
 constexpr int kFirstNameLine = 1;
 constexpr int kFrameColour = 0;
+constexpr int kSlotColour = 193;    // darker than the screen's slate
+constexpr int kStrokeColour = 198;  // a little lighter than it
 
 }  // namespace
 
@@ -31,6 +33,16 @@ void drawCell(const GEO& geo, int kind, Point at) {
     const Rect frame{at.x, at.y, ids::kCellSide, ids::kCellSide};
     outlineArea(frame, kFrameColour);
     fillArea(frame.grown(-1), geo.header.terrColor[kind]);
+}
+
+void drawUnusedCell(Point at) {
+    const Rect frame{at.x, at.y, ids::kCellSide, ids::kCellSide};
+    outlineArea(frame, kFrameColour);
+    const Rect slot = frame.grown(-1);
+    fillArea(slot, kSlotColour);
+    for (int step = 2; step < slot.w - 2; ++step) {
+        fillArea({slot.x + step, slot.bottom() - step, 1, 1}, kStrokeColour);
+    }
 }
 
 }  // namespace geomorph

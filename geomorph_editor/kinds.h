@@ -11,4 +11,7 @@ void showKindNames();
 // A framed cell in the kind's colour.
 void drawCell(const GEO& geo, int kind, Point at);
 
+// The place of a kind's colour while no set is loaded: an empty slot, crossed out.
+void drawUnusedCell(Point at);
+
 }  // namespace geomorph

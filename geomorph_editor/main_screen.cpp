@@ -32,7 +32,11 @@ void drawMain() {
     }
 }
 
-void mainDraw(int id) { drawCell(getGeomorphs(), kSwatches.indexOf(id), xWhereIsImage(id)); }
+// Until a set is loaded there is no colour to show.
+void mainDraw(int id) {
+    if (!isLoaded()) return drawUnusedCell(xWhereIsImage(id));
+    drawCell(getGeomorphs(), kSwatches.indexOf(id), xWhereIsImage(id));
+}
 
 void mainLegal() {
     common::enableButtons({kSelect, kExit});

@@ -96,6 +96,7 @@ constexpr int kInfo = 12;
 constexpr int kDriveIcon = 1;
 
 constexpr int kRows = 7;
+constexpr int kPaneColour = 46;  // the ground of a pane's rows
 constexpr int kPathWidth = 180;
 constexpr int kNameWidth = 131;
 

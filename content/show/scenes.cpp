@@ -371,7 +371,8 @@ Scene ostmereScene() {
     const Caption second(
         "Then the last king died at Ostmere,\nand beacons were built to bear the news.", 6, 60);
 
-    return {120, [=](int frame) {
+    return {120,
+            [=](int frame) {
                 Painting view = sky;
                 const double sun = 92 + frame * 0.17;
                 view.glow({132, sun, 30}, light(0x604020));
@@ -393,7 +394,8 @@ Scene ostmereScene() {
                 first.draw(view, frame);
                 second.draw(view, frame);
                 return view;
-            }};
+            },
+            false, kWaitingLight};
 }
 
 Scene iceScene() {

@@ -11,10 +11,15 @@ namespace content {
 constexpr int kSceneWidth = 320;
 constexpr int kSceneHeight = 200;
 
+// The first scene waits in the hall's window, dimmed to this, while the title is written, and
+// brightens from there when it begins.
+constexpr double kWaitingLight = 0.3;
+
 struct Scene {
     int frames;
     std::function<Painting(int frame)> paint;
-    bool fadesOut = false;  // otherwise its last frame stays up for a while
+    bool fadesOut = false;     // otherwise its last frame stays up for a while
+    double fadesInFrom = 0.0;  // the brightness of its first frame
 };
 
 Scene ostmereScene();

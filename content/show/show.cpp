@@ -66,7 +66,8 @@ Bytes sceneFile(Scene (*make)()) {
 
     std::vector<FlicFrame> frames = film(scene, quantiser);
     for (int i = 0; i < kFadeFrames; ++i) {
-        const double level = static_cast<double>(i) / kFadeFrames;
+        const double level =
+            scene.fadesInFrom + (1 - scene.fadesInFrom) * static_cast<double>(i) / kFadeFrames;
         frames[i].colours = dimmed(quantiser.colours(), level, level, level);
         if (scene.fadesOut) frames.rbegin()[i].colours = frames[i].colours;
     }

@@ -4,6 +4,7 @@
 #include "content/sets/shields.h"
 #include "content/show/landscape.h"
 #include "content/show/lettering.h"
+#include "content/show/scenes.h"
 #include "content/show/sides.h"
 #include "content/toolkit/noise.h"
 #include "startup_show/script.h"
@@ -271,7 +272,10 @@ Painting hallPicture() {
     paintGiltFrame(hall, kSceneWindow);
     paintRule(hall, {kMiddle, 34, 110});
     hall.draw(namePanel(), kNamePanel.origin());
-    hall.fill(kSceneWindow, solid(0));
+    const Painting waiting = ostmereScene().paint(0);
+    hall.paint(kSceneWindow, [&](int x, int y) {
+        return waiting.at(x - kSceneWindow.x, y - kSceneWindow.y).scaled(kWaitingLight);
+    });
     return hall;
 }
 

@@ -269,7 +269,7 @@ Rect Form::list(int id, Point at, int width, int rows, bool takesKeys) {
     return whole;
 }
 
-void Form::scrollBar(int id, Rect area, int flags) {
+void Form::scrollBar(int id, Rect area, int flags, int trackColour) {
     const bool horizontal = area.w > area.h;
     require(std::min(area.w, area.h) == kScrollBarWidth, "scroll bar %d is too thick or thin", id);
     const auto arrow = [](Symbol which) {
@@ -291,7 +291,7 @@ void Form::scrollBar(int id, Rect area, int flags) {
                       .arrow2DownCell = resources.addCell(more[kButtonDown]),
                       .arrow2OffCell = resources.addCell(more[kButtonDisabled]),
                       .thumbCell = resources.addCell(scrollThumb(horizontal)),
-                      .trackColour = skin_.shade,
+                      .trackColour = trackColour != 0 ? trackColour : skin_.shade,
                       .trackFrameColour = kGrey[0],
                       .flags = flags});
 }

@@ -115,8 +115,9 @@ public:
     // should take the arrow and page keys. Returns the area that they cover.
     Rect list(int id, Point at, int width, int rows, bool takesKeys = true);
 
-    // Horizontal when wider than high. The short side must be `kScrollBarWidth`.
-    void scrollBar(int id, Rect area, int flags = 0);
+    // Horizontal when wider than high. The short side must be `kScrollBarWidth`. The track is in
+    // the skin's shade unless a colour is given.
+    void scrollBar(int id, Rect area, int flags = 0, int trackColour = 0);
 
     void pad(int id, Rect area, bool userDrawn = false);
 

@@ -195,13 +195,17 @@ Faces tickBoxFaces(const Canvas& ground, std::string_view caption, bool ticked, 
     });
 }
 
+Canvas optionMark(ButtonState state, const Skin& skin) {
+    Canvas ring(kMarkSize, kMarkSize);
+    ring.fillEllipse(ring.bounds(), markEdge(state, skin));
+    ring.fillEllipse(ring.bounds().grown(-1), markGround(state, skin));
+    if (state == kButtonDown) ring.fillEllipse(ring.bounds().grown(-3), skin.value);
+    return ring;
+}
+
 Faces optionFaces(const Canvas& ground, std::string_view caption, const Skin& skin) {
     return eachFace([&](ButtonState state) {
-        Canvas ring(kMarkSize, kMarkSize);
-        ring.fillEllipse(ring.bounds(), markEdge(state, skin));
-        ring.fillEllipse(ring.bounds().grown(-1), markGround(state, skin));
-        if (state == kButtonDown) ring.fillEllipse(ring.bounds().grown(-3), skin.value);
-        return markedFace(ground, ring, caption, state, skin);
+        return markedFace(ground, optionMark(state, skin), caption, state, skin);
     });
 }
 

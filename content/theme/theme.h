@@ -7,6 +7,7 @@
 #include "content/theme/palette.h"
 #include "content/toolkit/font.h"
 #include "content/toolkit/resources.h"
+#include "library/ui/records.h"
 
 namespace content {
 
@@ -97,6 +98,9 @@ Faces tickBoxFaces(const Canvas& ground, std::string_view caption, bool ticked, 
 
 // A round option with its caption, marked while chosen.
 Faces optionFaces(const Canvas& ground, std::string_view caption, const Skin& skin);
+
+// The round mark alone, filled in the pressed state.
+Canvas optionMark(ButtonState state, const Skin& skin);
 
 enum class Symbol { Plus, Minus, Up, Down, Left, Right, Tick };
 Canvas symbol(Symbol which, int colour = kGrey[15]);

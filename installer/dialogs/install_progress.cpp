@@ -78,18 +78,33 @@ bool openProgress(std::string_view heading) {
 
 }  // namespace
 
+// A short unpacking is over before its dialog could be read, so the dialog waits to be needed, and
+// once up it shows the end before it goes.
 Outcome unpackShowingProgress(std::string_view file, std::string_view dest,
                               const std::function<Outcome(const Progress&)>& unpack) {
-    if (!openProgress("Unpacking")) return unpack({});
-    xSetStrv(kTitle, upperCase(file));
+    using namespace std::chrono_literals;
+    constexpr host::Time kShowAfter = 300ms;
+    constexpr int kEndShown = 5;  // ticks
+    const host::Time start = host::now();
     const std::string item = "to " + common::fitPath(dest, kItemWidth);
-    drawIt(item);
+    enum class Dialog { Waiting, Open, NotOpened } dialog = Dialog::Waiting;
     Outcome outcome = unpack([&](int percent) {
-        if (percent == l_percent) return host::presentIfDue();
+        if (dialog == Dialog::Waiting && percent < kAllDone && host::now() - start >= kShowAfter) {
+            dialog = openProgress("Unpacking") ? Dialog::Open : Dialog::NotOpened;
+            if (dialog == Dialog::Open) xSetStrv(kTitle, upperCase(file));
+        } else if (dialog != Dialog::Open || percent == l_percent) {
+            return host::presentIfDue();
+        }
         l_percent = percent;
         drawIt(item);
     });
+    if (dialog != Dialog::Open) return outcome;
     l_working = false;
+    if (!outcome.failed()) {
+        l_percent = kAllDone;
+        drawIt(item);
+        xWait(kEndShown);
+    }
     xCloseDialog();
     return outcome;
 }

@@ -61,11 +61,16 @@ void drawRow(const Pane& pane, int row) {
     const OBJREC* item = index < pane.count() ? &pane.items[index] : nullptr;
     const bool locked = item && isLocked(l_mode, item->Directory);
     xSetImage(pane.ids.icons[row], item ? kindCell(static_cast<int>(l_mode), item->Packed) : 0);
-    setFittedText(pane.ids.names[row], item ? item->Name : "", kNameWidth);
+    // A packed file is named as the messages about it name it.
+    setFittedText(pane.ids.names[row],
+                  !item          ? ""
+                  : item->Packed ? upperCase(item->Name)
+                                 : item->Name,
+                  kNameWidth);
     xSetImage(pane.ids.locks[row], locked ? kLockCell : 0);
 
     const Rect frame = pane.ids.rowFrame(row);
-    xSetColor(l_side == &pane && l_current == index ? kSelectionColour : ids::kPanelColour);
+    xSetColor(l_side == &pane && l_current == index ? kSelectionColour : kPaneColour);
     for (const Rect line : {frame, frame.grown(-1)}) {
         xDrawRect(line.x, line.y, line.right(), line.bottom());
     }

@@ -120,7 +120,7 @@ void initUnpackObject(ItemKind kind, const OBJREC& file, const std::string& dest
                      return unpackSet(kind, file.path, dest, progress);
                  });
              }},
-            {kUnpackTitles[setKindOf(kind)], strf("Unpack the file %s to", file.Name),
+            {kUnpackTitles[setKindOf(kind)], strf("Unpack the file %s to", upperCase(file.Name)),
              common::fitPath(dest, ids::kDestWidth)});
 }
 

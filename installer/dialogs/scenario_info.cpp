@@ -13,7 +13,8 @@ void initScenInfo(const OBJREC& scenario, std::string_view gameFolder) {
     xSetStrvf(kFigures, "Sides: %d   Cities: %d   Ruins: %d", facts->sides, facts->cities,
               facts->ruins);
     for (const SetKind kind : kSetKinds) {
-        xSetStrv(kSets[kind], facts->sets[kind].empty() ? "Default" : facts->sets[kind]);
+        const std::string& set = facts->sets[kind];
+        xSetStrv(kSets[kind], set.empty() ? "Default" : setTitle(kind, set, gameFolder));
     }
     xRefresh();
 }

@@ -6,6 +6,7 @@
 #include "installer/files/packed_files.h"
 #include "library/files/file.h"
 #include "platform/base/text.h"
+#include "platform/dos/files.h"
 
 namespace installer {
 namespace {
@@ -136,6 +137,18 @@ std::optional<ScenarioFacts> scenarioFacts(const OBJREC& scenario, std::string_v
     if (!record) return std::nullopt;
     return ScenarioFacts{scenario.Name, record->numSides, record->numCities, record->numRuins,
                          findNames(scenario, gameFolder)};
+}
+
+std::string setTitle(SetKind kind, std::string_view directory, std::string_view gameFolder) {
+    const ItemKind item = itemKindOf(kind);
+    // The name comes from a scenario's files, which must not lead outside the game folder.
+    if (!dos::isPlainName(directory)) return upperCase(directory);
+    const std::string folder = itemFolder(gameFolder, item, directory);
+    for (const std::string& marker : xFileList(strf("%s\\%s", folder, namesOf(item).marker))) {
+        const std::optional<std::string> name = readLongName(strf("%s\\%s", folder, marker));
+        if (name && !name->empty()) return *name;
+    }
+    return upperCase(directory);
 }
 
 std::vector<std::string> scenariosUsing(SetKind kind, std::string_view directory,

@@ -85,6 +85,10 @@ struct ScenarioFacts {
 // Of a packed or an unpacked scenario. Nothing when its header or record cannot be read.
 std::optional<ScenarioFacts> scenarioFacts(const OBJREC& scenario, std::string_view gameFolder);
 
+// How the lists name a set that a scenario names by its folder: the set's own name where the game
+// folder holds it, else the folder's name in capitals.
+std::string setTitle(SetKind kind, std::string_view directory, std::string_view gameFolder);
+
 // The list names of the unpacked scenarios that use a set.
 std::vector<std::string> scenariosUsing(SetKind kind, std::string_view directory,
                                         std::string_view gameFolder);

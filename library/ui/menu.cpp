@@ -9,6 +9,7 @@
 #include "library/core/keyboard.h"
 #include "library/core/resources.h"
 #include "library/graphics/fonts.h"
+#include "library/graphics/rectangles.h"
 #include "library/ui/mouse.h"
 #include "library/ui/painting.h"
 
@@ -22,6 +23,8 @@ constexpr int kTitleGap = 16;
 constexpr int kTitlePadding = 4;
 constexpr int kRightPadding = 12;  // of a drop-down, after its widest item
 constexpr int kKeyTextInset = 6;
+constexpr int kShadowDepth = 5;     // of a drop-down's shade, to its right and below it
+constexpr int kSeparatorInset = 5;  // between a separator's ends and the drop-down's edges
 constexpr int kMinKeyTextRoom = 30;
 constexpr std::string_view kKeyTextMark = " - ";
 constexpr char kUnusedItemMark = '\xFF';
@@ -97,7 +100,7 @@ Rect titleArea(int title) {
             rowPitch()};
 }
 
-// With its shadow.
+// With the column and row of its shadow.
 Rect dropDownArea(int title) {
     int widest = 0;
     for (int item = 0; item < l_menu.numitems[title]; ++item) {
@@ -109,6 +112,20 @@ Rect dropDownArea(int title) {
     return Rect::fromCorners(l_titleX[title] - kTitlePadding, rowPitch(),
                              l_titleX[title] + widest + kRightPadding,
                              itemY(l_menu.numitems[title]) + 1);
+}
+
+Rect faceOf(Rect box) { return {box.x, box.y, box.w - 1, box.h - 1}; }
+
+// A drop-down casts a soft shade as the dialogs do, deeper than its one-pixel shadow.
+Rect shadedArea(Rect box) {
+    return {box.x, box.y, box.w - 1 + kShadowDepth, box.h - 1 + kShadowDepth};
+}
+
+void castShadow(Rect box) {
+    const Rect face = faceOf(box);
+    const Rect shaded = shadedArea(box);
+    xShadeRect(face.right() + 1, face.y + kShadowDepth, shaded.right(), shaded.bottom());
+    xShadeRect(face.x + kShadowDepth, face.bottom() + 1, face.right(), shaded.bottom());
 }
 
 Rect itemRow(Rect box, int item) { return {box.x, itemY(item) - 1, box.w, rowPitch() + 1}; }
@@ -139,12 +156,12 @@ void drawTitle(int title, bool lit) {
 class DropDown {
 public:
     explicit DropDown(int title)
-        : title_(title), box_(dropDownArea(title)), under_(capturePatch(box_)) {
+        : title_(title), box_(dropDownArea(title)), under_(capturePatch(shadedArea(box_))) {
         drawTitle(title_, true);
-        const Rect face{box_.x, box_.y, box_.w - 1, box_.h - 1};
-        outlineArea(face.moved(1, 1), l_menu.textColour);
-        fillArea(face, l_menu.backColour);
-        outlineArea(face, l_menu.textColour);
+        // Edged in the colour of the lit title, so that the box hangs from it.
+        castShadow(box_);
+        fillArea(faceOf(box_), l_menu.backColour);
+        outlineArea(faceOf(box_), l_menu.hiBackColour);
         for (int item = 0; item < l_menu.numitems[title_]; ++item) drawItem(item);
     }
     ~DropDown() {
@@ -172,7 +189,11 @@ private:
     void drawItem(int item) const {
         const int y = itemY(item);
         if (isSeparator(title_, item)) {
-            fillArea({box_.x, y + l_menuHeight / 2, box_.w - 1, 1}, l_menu.textColour);
+            // A thin rule in the disabled colour parts the groups without weighing on them.
+            const Rect face = faceOf(box_);
+            fillArea(
+                {face.x + kSeparatorInset, y + l_menuHeight / 2, face.w - 2 * kSeparatorInset, 1},
+                l_menu.grayColour);
             return;
         }
         const bool lit = item == lit_;

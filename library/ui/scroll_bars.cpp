@@ -6,6 +6,7 @@
 
 #include "library/core/keys.h"
 #include "library/core/timer.h"
+#include "library/graphics/rectangles.h"
 #include "library/ui/cells.h"
 #include "library/ui/images.h"
 #include "library/ui/list_boxes.h"
@@ -138,6 +139,11 @@ void drawThumb(xSBAR& bar) {
     } else {
         fillArea(thumbOf(bar), bar.thumbColour);
     }
+    // A bar that takes no input still shows where it stands, in shade.
+    if (bar.disabled) {
+        const Rect thumb = thumbOf(bar);
+        xShadeRect(thumb.x, thumb.y, thumb.right(), thumb.bottom());
+    }
     bar.drawnThumbX = bar.thumbX;
     bar.drawnThumbY = bar.thumbY;
 }
@@ -162,7 +168,7 @@ void draw(xSBAR& bar) {
     }
     if (!bar.hasThumb) return;
     drawTrack(bar);
-    if (!bar.disabled) drawThumb(bar);
+    drawThumb(bar);
 }
 
 // --- Values ---
@@ -172,7 +178,6 @@ void setValue(xSBAR& bar, int value) {
     if (!bar.hasThumb) return;
     const int offset = rescale(bar.value - bar.min, bar.max - bar.min, travelOf(bar));
     (bar.horizontal ? bar.thumbX : bar.thumbY) = along(bar, thumbMinOf(bar)) + offset;
-    if (bar.disabled) return;
     eraseThumb(bar);
     drawThumb(bar);
 }

@@ -1,5 +1,8 @@
 #include "scenario_builder/dialogs/square_info.h"
 
+#include <functional>
+#include <vector>
+
 #include "common/resource_ids.h"
 #include "scenario_builder/dialogs/dialog.h"
 #include "scenario_builder/dialogs/sign_editor.h"
@@ -61,12 +64,41 @@ void showLines(std::string_view first, std::string_view second) {
     xRefresh();
 }
 
-void showFigure(int bitmap, Rect symbol, int x, int value) {
+// The figures of a city stand in one row under its name, centred between the name's band and the
+// foot: income, defence and, for a capital, its side's shield with the word.
+constexpr int kFiguresMiddle = 51;
+constexpr int kFigureGap = 6;  // between a symbol and its text
+constexpr int kFiguresApart = 26;
+constexpr std::string_view kCapitalWord = "Capital";
+constexpr Point kMediumShield{13, 15};
+
+struct Figure {
+    Point symbol;  // its width and height
+    std::string text;
+    std::function<void(Point)> draw;  // the symbol, at its corner
+
+    int width() const { return symbol.x + kFigureGap + xStringLengthId(text, common::kSmallFont); }
+};
+
+void showFigures(const std::vector<Figure>& figures) {
     constexpr ColourTriple kColours{127, 35, 40};
     constexpr int kEffects = 32;
-    layCell(bitmap, symbol, kOnScreen, {x, 36});
-    xDrawFont(common::kSmallFont, x + 32, 33, strf("%d", value), kColours[0], kColours[1],
-              kColours[2], kEffects, kAlignLeft);
+    int total = -kFiguresApart;
+    for (const Figure& figure : figures) total += figure.width() + kFiguresApart;
+    int x = (kSize.w - total) / 2;
+    const int textTop = kFiguresMiddle - xStringHeightId("0", common::kSmallFont) / 2;
+    for (const Figure& figure : figures) {
+        figure.draw({x, kFiguresMiddle - figure.symbol.y / 2});
+        xDrawFont(common::kSmallFont, x + figure.symbol.x + kFigureGap, textTop, figure.text,
+                  kColours[0], kColours[1], kColours[2], kEffects, kAlignLeft);
+        x += figure.width() + kFiguresApart;
+    }
+}
+
+Figure symbolFigure(int bitmap, Rect symbol, int value) {
+    return {{symbol.w, symbol.h}, strf("%d", value), [bitmap, symbol](Point at) {
+                layCell(bitmap, symbol, kOnScreen, at);
+            }};
 }
 
 void showCityInfo(int slot) {
@@ -76,11 +108,17 @@ void showCityInfo(int slot) {
     if (city.owner < kSideCount) {
         for (const int x : {24, 208}) drawShield(city.owner, kShieldMedium, kOnScreen, x, 10);
     }
-    showFigure(ids::bitmap::kCells, ids::bitmap::kIncomeSymbol, 48, city.income);
-    showFigure(kDefenceBitmap, kDefenceSymbol, 148, city.defence);
+    std::vector<Figure> figures{
+        symbolFigure(ids::bitmap::kCells, ids::bitmap::kIncomeSymbol, city.income),
+        symbolFigure(kDefenceBitmap, kDefenceSymbol, city.defence)};
     for (int side = 0; side < kSideCount; ++side) {
-        if (capitalOf(side) == slot) return drawShield(side, kShieldMediumLow, kOnScreen, 104, 44);
+        if (capitalOf(side) != slot) continue;
+        figures.push_back({kMediumShield, std::string(kCapitalWord), [side](Point at) {
+                               drawShield(side, kShieldMedium, kOnScreen, at.x, at.y);
+                           }});
+        break;
     }
+    showFigures(figures);
 }
 
 void showRuinInfo(int slot) {

@@ -78,12 +78,16 @@ TEST_F(GeomorphEditor, EverySetComesWithALibrary) {
     start(run);
     snapshot("geomorph-empty");
     EXPECT_EQ(buttonState(screen::kBlocks), kButtonDisabled);
+    // A kind's colour shows only once there is one.
+    const Point swatch = xWhereIsImage(screen::kSwatches[0]) + Point{7, 7};
+    EXPECT_NE(pixel(swatch), 255);
     clickButton(screen::kSelect);
     snapshot("geomorph-list");
     key(kKeyEscape);
     for (const std::string set : {"MUDFLATS", "ICEWORLD", "GRASS"}) {
         select(set);
         EXPECT_EQ(shownText(screen::kCounts), "Blocks: 11    H-Edges: 4    V-Edges: 4");
+        EXPECT_EQ(pixel(swatch), getGeomorphs().header.terrColor[0]);
         snapshot("geomorph-main-" + set);
     }
     EXPECT_EQ(buttonState(screen::kSave), kButtonDisabled);

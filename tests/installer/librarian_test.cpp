@@ -2,6 +2,7 @@
 #include "installer/dialogs/install_progress.h"
 #include "installer/files/packed_files.h"
 #include "library/vexa3.h"
+#include "platform/host/headless.h"
 #include "tests/installer/installer_fixture.h"
 
 namespace installer {
@@ -284,10 +285,10 @@ TEST_F(Librarian, OffersWhatSuitsTheSelectionAndPacksAndUnpacksASet) {
     clickButton(ids::pack_set::kDelete.off);
     snapshot("install-pack-set");
     clickButton(kOk);
-    EXPECT_THAT(rowsOf(kDestPane), ElementsAre("Grasslands", "Mudflats", "iceworld.tez"));
+    EXPECT_THAT(rowsOf(kDestPane), ElementsAre("Grasslands", "Mudflats", "ICEWORLD.TEZ"));
     EXPECT_FALSE(exists("TERRAIN\\ICEWORLD"));
 
-    select(kDestPane, "iceworld.tez");
+    select(kDestPane, "ICEWORLD.TEZ");
     snapshot("install-librarian");
     EXPECT_THAT(allowedCommands(), ElementsAre(kDelete, kUnpack));
     clickButton(kUnpack);
@@ -304,7 +305,7 @@ TEST_F(Librarian, AnUnpackIntoAGameFolderWithoutTheKindsFolderSaysWhatIsMissing)
     select(kDestPane, "Ice World");
     confirm(kPack);
     removePath("TERRAIN");
-    select(kDestPane, "iceworld.tez");
+    select(kDestPane, "ICEWORLD.TEZ");
     confirm(kUnpack);
     snapshot("install-no-kind-folder");
     EXPECT_EQ(shownText(common::ids::message::kLines[1]), "There is no folder");
@@ -314,61 +315,89 @@ TEST_F(Librarian, AnUnpackIntoAGameFolderWithoutTheKindsFolderSaysWhatIsMissing)
     EXPECT_TRUE(exists("ICEWORLD.TEZ"));
 }
 
-// The unpacking is watched from within, since all of it happens in one click.
-TEST_F(Librarian, AnUnpackingShowsItsProgressAndThenCloses) {
+// The unpacking is watched from within, since all of it happens in one click. Each step takes the
+// time that it is given; the dialog comes up only for work that lasts, and leaves at its end.
+TEST_F(Librarian, ALongUnpackingShowsItsProgressToTheEndAndAShortOneNone) {
+    using namespace std::chrono_literals;
     for (int i = 0; i < 40; ++i) writeText(strf("ARMY\\ELVES\\E%02d.DAT", i), strf("elf %d", i));
     writeText("ARMY\\ELVES\\ELVES.ARM", "Elves");
     open(ItemKind::Army);
     const OBJREC elves = listItems(ItemKind::Army, "C:\\").front();
     ASSERT_FALSE(packSet(ItemKind::Army, elves, "C:\\", true).failed());
-    removePath("ARMY\\ELVES");
-    writeText("ARMY\\DUMMY.TXT", "keeps the folder");
 
     namespace progress = ids::progress;
-    std::vector<std::string> percents;
-    bool halfway = true;
-    const Outcome outcome =
-        unpackShowingProgress("elves.arz", "C:\\", [&](const Progress& progress) {
-            return unpackSet(ItemKind::Army, "ELVES.ARZ", "C:\\", [&](int percent) {
-                progress(percent);
-                ASSERT_EQ(dialogId(), progress::kDialog);
-                EXPECT_EQ(shownText(progress::kHeading), "Unpacking");
-                EXPECT_EQ(shownText(progress::kTitle), "ELVES.ARZ");
-                EXPECT_EQ(shownText(progress::kItem), "to C:\\");
-                if (percent >= 50 && std::exchange(halfway, false)) {
-                    snapshot("install-unpack-progress");
-                }
-                percents.push_back(shownText(progress::kPercent));
-            });
+    for (const host::Time step : {0ms, 20ms}) {
+        removePath("ARMY\\ELVES");
+        writeText("ARMY\\DUMMY.TXT", "keeps the folder");
+        std::vector<std::string> percents;  // as each step leaves them
+        std::string presented;              // the percentage in the last frame shown
+        host::Time fullAt{};                // when it first showed the end
+        host::headless::setPresentHandler([&](const host::Display&) {
+            if (dialogId() != progress::kDialog) return;
+            presented = shownText(progress::kPercent);
+            if (presented == "100%" && fullAt == host::Time{}) fullAt = host::now();
         });
-    EXPECT_FALSE(outcome.failed());
-    EXPECT_EQ(dialogId(), kDialog);
-    EXPECT_EQ(percents.back(), "100%");
-    percents.erase(std::ranges::unique(percents).begin(), percents.end());
-    EXPECT_GT(percents.size(), 20);
-    EXPECT_TRUE(exists("ARMY\\ELVES\\E39.DAT"));
+        bool halfway = true;
+        const host::Time start = host::now();
+        const Outcome outcome =
+            unpackShowingProgress("ELVES.ARZ", "C:\\", [&](const Progress& progress) {
+                return unpackSet(ItemKind::Army, "ELVES.ARZ", "C:\\", [&](int percent) {
+                    host::headless::advanceTo(host::now() + step);
+                    progress(percent);
+                    if (host::now() - start < 300ms) {
+                        EXPECT_EQ(dialogId(), kDialog) << percent;
+                        return;
+                    }
+                    ASSERT_EQ(dialogId(), progress::kDialog);
+                    EXPECT_EQ(shownText(progress::kHeading), "Unpacking");
+                    EXPECT_EQ(shownText(progress::kTitle), "ELVES.ARZ");
+                    EXPECT_EQ(shownText(progress::kItem), "to C:\\");
+                    if (percent >= 50 && std::exchange(halfway, false)) {
+                        snapshot("install-unpack-progress");
+                    }
+                    percents.push_back(shownText(progress::kPercent));
+                });
+            });
+        host::headless::setPresentHandler(nullptr);
+        EXPECT_FALSE(outcome.failed());
+        EXPECT_EQ(dialogId(), kDialog);
+        EXPECT_TRUE(exists("ARMY\\ELVES\\E39.DAT"));
+        if (step == 0ms) {
+            EXPECT_THAT(presented, IsEmpty());
+            continue;
+        }
+        EXPECT_EQ(presented, "100%");
+        EXPECT_GE(host::now() - fullAt, 250ms) << "the end is seen";
+        percents.erase(std::ranges::unique(percents).begin(), percents.end());
+        EXPECT_GT(percents.size(), 10);
+    }
 }
 
 TEST_F(Librarian, TellsOfAScenarioPackedOrNotAndKeepsADamagedFile) {
     ASSERT_TRUE(xFileDeleteAll("CITY\\VALDREN"));
     open(ItemKind::Scenario);
+    // The sets by the names that their own lists show, and a missing one by its folder.
     const auto information = [&] {
         clickButton(kInfo);
         snapshot("install-information");
-        const std::string figures = shownText(ids::scenario_info::kFigures);
+        std::vector<std::string> shown{shownText(ids::scenario_info::kFigures)};
+        for (const SetKind kind : installer::kSetKinds) {
+            shown.push_back(shownText(ids::scenario_info::kSets[kind]));
+        }
         clickButton(kOk);
-        return figures;
+        return shown;
     };
     clickButton(kDestPane.rows[0]);
-    const std::string figures = information();
-    EXPECT_THAT(figures, testing::StartsWith("Sides: 8   Cities: 6"));
+    const std::vector<std::string> figures = information();
+    EXPECT_THAT(figures, ElementsAre(testing::StartsWith("Sides: 8   Cities: 6"), "Valdren",
+                                     "VALDREN", "Valdren", "Grasslands"));
     clickButton(kPack);
     EXPECT_EQ(buttonState(ids::pack_scenario::kDelete.off), kButtonDisabled);
     EXPECT_EQ(buttonState(ids::pack_scenario::kSets[SetKind::City].off), kButtonDisabled);
     snapshot("install-pack-scenario");
     clickButton(kOk);
 
-    select(kDestPane, "valdren.scz");
+    select(kDestPane, "VALDREN.SCZ");
     EXPECT_EQ(information(), figures);
     writeFile("VALDREN.SCZ", ByteView(readFile("VALDREN.SCZ")).first(5000));
     const rig::FolderContents installed = contents("SCENARIO");

@@ -475,6 +475,29 @@ TEST_F(Controls, ABarCopesWithAnEmptyRangeAndWithNoTravel) {
     EXPECT_EQ(heard(), Events(2, {kEventScroll, kStub, 0}));
 }
 
+// A disabled bar still shows where it stands, in shade, follows its value and takes no click.
+TEST_F(Controls, ADisabledBarShowsItsThumbInShadeAndTakesNoInput) {
+    const Point start = thumbOf(kSlider);
+    const int lit = pixel(start);
+    const Bytes first = frame();
+    xDisableScrollbar(kSlider);
+    xRefresh();
+    EXPECT_EQ(pixel(start), g_darker[lit]);
+
+    xSetScrollbar(kSlider, 100);
+    const Point end = thumbOf(kSlider);
+    EXPECT_EQ(pixel(end), g_darker[lit]);
+    EXPECT_NE(pixel(start), g_darker[lit]);
+    click({bar(kSlider).arrow1X, bar(kSlider).arrow1Y});
+    EXPECT_THAT(heard(),
+                testing::Not(testing::Contains(testing::Field(&Heard::what, kEventScroll))));
+
+    xSetScrollbar(kSlider, 0);
+    xEnableScrollbar(kSlider);
+    xRefresh();
+    EXPECT_TRUE(frame() == first);
+}
+
 TEST_F(Controls, AThumbLeavesNoTraceOnATrackCell) {
     xSBAR& stub = g_view.sbars[xGetScrollbarIndex(kStub)];
     stub.w = stub.h = 32;

@@ -47,6 +47,7 @@ protected:
         press(point, rig::Button::Right);
         const auto line = [](int i) { return shownText(kLines[i]) + shownText(kSmallLines[i]); };
         const std::string lines = line(0) + " / " + line(1);
+        foot_ = pixels({4, 61, ids::popup::kSize.w - 8, 10});  // from the popup's corner
         if (!picture.empty()) snapshot(picture);
         release(rig::Button::Right);
         EXPECT_EQ(dialogId(), 0);
@@ -54,6 +55,7 @@ protected:
     }
 
     SCNFILE& scn = gScenario.scn;
+    Bytes foot_;  // of the last popup, under its lines and figures
 };
 
 TEST_F(SiteEditors, EveryWayOutOfAFieldKeepsItsTextThroughSaveAndLoad) {
@@ -239,9 +241,12 @@ TEST_F(SiteEditors, PopupsTellWhatIsOnASquareAndStayOnTheScreen) {
     scn.ruins[0].name = "Old Keep";
     roadAt(1, 1).setValue(1);
     squareAt(2, 1).setPort(true);
-    EXPECT_EQ(popupAt(pointOf({57, 79}), "builder-popup-city"), "Ashford / ");
-    EXPECT_EQ(popupAt(overviewPointOf({111, 155})), "Ashford / ");
     EXPECT_EQ(popupAt(pointOf({54, 76}), "builder-popup-ruin"), "Old Keep / A Ruin!");
+    const Bytes emptyFoot = foot_;
+    // A capital's mark stands in the row of its figures, and nothing below them.
+    EXPECT_EQ(popupAt(pointOf({57, 79}), "builder-popup-city"), "Ashford / ");
+    EXPECT_EQ(foot_, emptyFoot);
+    EXPECT_EQ(popupAt(overviewPointOf({111, 155})), "Ashford / ");
     EXPECT_EQ(popupAt(pointOf({1, 1}), "builder-popup-terrain"), terrain(kClassRoad));
     EXPECT_EQ(popupAt(pointOf({2, 1})), "Port / A way for armies to put to sea");
     EXPECT_EQ(popupAt(pointOf({0, 0})), terrain(kClassWater));

@@ -105,6 +105,7 @@ TEST_F(Show, AnOverlayLeavesNoTraceAndTheStampStays) {
 
 TEST_F(Show, ClosingTheWindowInAnySceneLeavesNothingBehind) {
     const std::pair<std::string_view, int> scenes[] = {{"title", kTitlePause},
+                                                       {"name", kTitlePause + 160},
                                                        {"ostmere", kOstmerePlaying},
                                                        {"first-omen", kCrownShown},
                                                        {"beacon", kBeaconLit},

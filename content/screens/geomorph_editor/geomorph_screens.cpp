@@ -121,22 +121,40 @@ void paintNeighbours(Form& form, Table table) {
     }
 }
 
+// A row to paint with: one option whose round mark fills and whose edge lights while it is the
+// chosen one. Between the mark and the edge the row is open, for the colour and the name that the
+// program draws there.
+Faces paintRowFaces(int width, int height) {
+    Faces faces;
+    for (const ButtonState state : {kButtonUp, kButtonDown, kButtonDisabled, kButtonHighlighted}) {
+        Canvas& face = faces[state];
+        face = Canvas(width, height);
+        const int edge = state == kButtonDown          ? kBrightGold
+                         : state == kButtonHighlighted ? kSlate[12]
+                                                       : kDarkSkin.well;
+        face.frame(face.bounds(), edge);
+        face.draw(optionMark(state, kDarkSkin), {4, (height - 13) / 2});
+    }
+    return faces;
+}
+
 void addPaints(Form& form, Rect column) {
     using namespace ids::editor;
+    static_assert(kPaintNameColour == kGrey[13] && kChosenPaintNameColour == kBrightGold);
+    // High enough that a name, which clears its ground from one pixel above to three below, leaves
+    // the row's edge alone.
+    constexpr int kPaintRowHeight = 22;
+    constexpr int kPitch = kPaintRowHeight + 2;
     form.group(column.origin(), column.w, "Name");
     form.field(kNameField, {column.x, column.y + 20}, column.w, EntryName::kMaxLength);
     form.group({column.x, column.y + 50}, column.w, "Paint with");
+    const int top = column.y + 70;
+    form.well({column.x + 1, top, column.w - 2, kKindCount * kPitch - 2});
     for (int kind = 0; kind < kKindCount; ++kind) {
-        const int y = column.y + 70 + 23 * kind;
-        form.button(kKindButtons[kind], {column.x, y, 38, kRowHeight}, "Use");
-        // The program writes the names in black and the chosen one in white. On this grey the
-        // white stands out and the black still reads.
-        const Rect plate = Rect::fromCorners(column.x + 42, y, column.right(), y + kRowHeight - 1);
-        form.canvas().fill(plate, kGrey[6]);
-        form.canvas().bevel(plate.grown(-1), kGrey[3], kGrey[8]);
-        form.canvas().frame(plate, kGrey[0]);
-        form.drawnImage(kSwatches[kind], {plate.x + 2, y + 2, kCellSide, kCellSide});
-        const Rect room{plate.x + 23, y + 3, kKindNameWidth, 14};
+        const Rect row{column.x + 1, top + kPitch * kind, column.w - 2, kPaintRowHeight};
+        form.button(kKindButtons[kind], row.origin(), paintRowFaces(row.w, row.h));
+        form.drawnImage(kSwatches[kind], {row.x + 22, row.y + 3, kCellSide, kCellSide});
+        const Rect room{row.x + 44, row.y + 3, kKindNameWidth, 14};
         form.layout().addVariable(
             {.id = kKindNames[kind], .x = room.x, .y = room.y, .font = common::kTextFont}, room);
     }

@@ -35,7 +35,6 @@ void addCells(Resources& resources) {
     resources.addCell(kLockCell, icon(Icon::Lock));
 }
 
-// A row's button is only the edge of its card, so that the name and the icons show through.
 Faces rowFaces(Rect card) {
     Faces faces;
     faces.fill(Canvas(card.w, card.h));
@@ -46,19 +45,24 @@ Faces rowFaces(Rect card) {
     return faces;
 }
 
+// A pane is one surface with its scroll bar at the side. The rows are drawn on it: a row's button
+// is only an edge that shows while the pointer is on it, so that the name and icons show through.
 void addPane(Form& form, const ids::librarian::PaneIds& pane, std::string_view title) {
     using namespace ids::librarian;
+    static_assert(kPaneColour == kLightSkin.well);
     const Rect first = pane.rowFrame(0);
-    const Rect bar{first.right() + 1, first.y + 2, kScrollBarWidth, kRows * first.h - 4};
+    const Rect rows{first.x, first.y, first.w, kRows * first.h};
+    const Rect bar{rows.right() + 1, rows.y, kScrollBarWidth, rows.h};
     form.label({first.x + 27, 77, 90, 20}, title);
     form.button(pane.choose, {bar.right() - 73, 77, 74, 20}, "Change...");
     form.text(pane.path, {first.x + 3, 100, kPathWidth, 16}, Style::Value);
+    form.well(Rect::fromCorners(rows.x, rows.y, bar.right(), rows.bottom()));
     form.scrollBar(
         pane.scrollBar, bar,
-        pane.scrollBar == kDestPane.scrollBar ? kTakesUpDown | kTakesPageKeys | kTakesHomeEnd : 0);
+        pane.scrollBar == kDestPane.scrollBar ? kTakesUpDown | kTakesPageKeys | kTakesHomeEnd : 0,
+        kGrey[11]);
     for (int row = 0; row < kRows; ++row) {
         const Rect card = pane.rowFrame(row).grown(-2);
-        form.canvas().fill(card, kLightSkin.well);
         form.button(pane.rows[row], card.origin(), rowFaces(card));
         form.image(pane.icons[row], {card.x + 3, card.y + 1});
         form.text(pane.names[row], {card.x + 28, card.y, kNameWidth, card.h});
