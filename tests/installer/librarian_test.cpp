@@ -408,7 +408,7 @@ TEST_F(Librarian, TellsOfAScenarioPackedOrNotAndKeepsADamagedFile) {
     EXPECT_EQ(takeMessage(), "Error");
     EXPECT_THAT(rig::differences(installed, contents("SCENARIO")), IsEmpty());
     removePath("SCENARIO\\VALDREN");
-    select(kDestPane, "valdren.scz");
+    select(kDestPane, "VALDREN.SCZ");
     clickButton(kUnpack);
     // The default sets are there, and stay as they are.
     EXPECT_EQ(buttonState(ids::unpack_scenario::kSets[SetKind::Army].off), kButtonDisabled);
