@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <random>
 #include <set>
 
 #include "common/city_tiles.h"
@@ -15,6 +16,7 @@
 #include "scenario_builder/model/smoothing.h"
 #include "terrain_editor/preview.h"
 #include "tests/content/stored.h"
+#include "tests/support/png.h"
 
 namespace content {
 namespace {
@@ -196,6 +198,119 @@ TEST_P(TerrainSet, ThePreviewsTilesJoin) {
             EXPECT_EQ(corners[2], cornersOf(south)[0]);
             EXPECT_EQ(corners[3], cornersOf(south)[1]);
             EXPECT_FALSE(showsSeam(tile(id).transposed(), tile(south).transposed()));
+        }
+    }
+}
+
+// Fields of 9 x 9 squares, painted with the builder's tools and smoothed as the builder smooths.
+constexpr int kFieldSide = 9;
+using Sketch = std::array<std::string_view, kFieldSide>;
+
+const struct {
+    const char* name;
+    Sketch sketch;
+} kFields[] = {
+    {"sea",
+     {"wwwwwwwww", "wwwwwwwww", "wwwwwwwww", "wwwwwwwww", "wwwwwwwww", "wwwwwwwww", "wwwwwwwww",
+      "wwwwwwwww", "wwwwwwwww"}},
+    {"marsh",
+     {"sssssssss", "sssssssss", "sssssssss", "sssssssss", "sssssssss", "sssssssss", "sssssssss",
+      "sssssssss", "sssssssss"}},
+    {"plain",
+     {"ppppppppp", "ppppppppp", "ppppppppp", "ppppppppp", "ppppppppp", "ppppppppp", "ppppppppp",
+      "ppppppppp", "ppppppppp"}},
+    {"coast",
+     {"wwwwwwwww", "wwwwwwwww", "wwwwwwwpp", "wwwwwwppp", "wwwppppww", "wwppppwww", "wpppppppw",
+      "ppppspppp", "pppssssss"}},
+    {"fen",
+     {"ppppppppp", "pppsspppp", "ppssssspp", "psssssppp", "pssssssss", "ppsssssss", "pppsspsss",
+      "ppppppsss", "ppppppppp"}},
+};
+
+Tool toolOfLetter(char letter) {
+    switch (letter) {
+        case 'w': return Tool::Water;
+        case 's': return Tool::Marsh;
+        default: return Tool::Plain;
+    }
+}
+
+// The tiles of the field, row by row. Beyond the sketch its edges go on.
+std::vector<int> smoothedField(const Sketch& sketch, unsigned seed) {
+    for (int tile = 0; tile < common::kTileCount; ++tile) {
+        gScenario.scn.tileClass[tile] = standardTileClass(tile);
+    }
+    constexpr Point kOrigin{30, 30};
+    const Rect painted{kOrigin.x - 3, kOrigin.y - 3, kFieldSide + 6, kFieldSide + 6};
+    forEachSquare(painted, [&](int x, int y) {
+        const int column = std::clamp(x - kOrigin.x, 0, kFieldSide - 1);
+        const int row = std::clamp(y - kOrigin.y, 0, kFieldSide - 1);
+        layTerrain(toolOfLetter(sketch[row][static_cast<std::size_t>(column)]), x, y);
+    });
+    std::minstd_rand rolls(seed);
+    smoothArea(painted, true, [&](int count, int sides, int add) {
+        for (int roll = 0; roll < count && sides > 0; ++roll) {
+            add += std::uniform_int_distribution(1, sides)(rolls);
+        }
+        return add;
+    });
+    std::vector<int> tiles;
+    forEachSquare({kOrigin.x, kOrigin.y, kFieldSide, kFieldSide},
+                  [&](int x, int y) { tiles.push_back(squareAt(x, y).tile); });
+    return tiles;
+}
+
+// What smoothing lays in open water and in a marsh must join every way it may be laid, and what
+// crosses an edge, a pool or a wave, goes on beyond it.
+TEST_P(TerrainSet, SmoothedFieldsJoinAndWhatCrossesAnEdgeGoesOn) {
+    const Land& land = *std::ranges::find(lands(), std::string_view(GetParam()), &Land::folder);
+    std::set<int> wet(land.pool.colours.begin(), land.pool.colours.end());
+    wet.insert(land.water.colours.begin(), land.water.colours.end());
+    for (const Shades* dry : {&land.ground, &land.mire, &land.beach, &land.bank}) {
+        for (const int colour : dry->colours) wet.erase(colour);
+    }
+    const auto broken = [&](const Canvas& a, const Canvas& b) {
+        int count = 0;
+        for (int y = 0; y < kTile; ++y) {
+            count += wet.contains(a.get(kTile - 1, y)) != wet.contains(b.get(0, y));
+        }
+        return count;
+    };
+    for (const auto& [name, sketch] : kFields) {
+        for (const unsigned seed : {1U, 2U, 3U}) {
+            const std::vector<int> tiles = smoothedField(sketch, seed);
+            Canvas field(kFieldSide * kTile, kFieldSide * kTile);
+            for (int cell = 0; cell < std::ssize(tiles); ++cell) {
+                field.paste(tile(tiles[cell]),
+                            {cell % kFieldSide * kTile, cell / kFieldSide * kTile});
+            }
+            for (int cell = 0; cell < std::ssize(tiles); ++cell) {
+                SCOPED_TRACE(strf("%s, seed %u, cell %d", name, seed, cell));
+                const int here = tiles[cell];
+                if (cell % kFieldSide + 1 < kFieldSide) {
+                    const int east = tiles[cell + 1];
+                    EXPECT_FALSE(showsSeam(tile(here), tile(east))) << here << " " << east;
+                    EXPECT_LE(broken(tile(here), tile(east)), 2) << here << " " << east;
+                }
+                if (cell + kFieldSide < std::ssize(tiles)) {
+                    const int south = tiles[cell + kFieldSide];
+                    const Canvas a = tile(here).transposed();
+                    const Canvas b = tile(south).transposed();
+                    EXPECT_FALSE(showsSeam(a, b)) << here << " " << south;
+                    EXPECT_LE(broken(a, b), 2) << here << " " << south;
+                }
+            }
+            if (seed != 1) continue;
+            const Canvas large = painted(3 * field.width(), 3 * field.height(),
+                                         [&](int x, int y) { return field.get(x / 3, y / 3); });
+            const char* folder = std::getenv("QK_SHOTS");
+            for (const auto& [picture, scale] :
+                 {std::pair<const Canvas*, const char*>{&field, ""}, {&large, "-3x"}}) {
+                if (folder == nullptr) break;
+                rig::writeHostFile(strf("%s/field-%s-%s%s.png", folder, GetParam(), name, scale),
+                                   rig::encodePng(picture->width(), picture->height(),
+                                                  picture->pixels(), gamePalette()));
+            }
         }
     }
 }

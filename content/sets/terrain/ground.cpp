@@ -1,6 +1,7 @@
 #include "content/sets/terrain/ground.h"
 
 #include <cmath>
+#include <map>
 
 #include "content/sets/terrain/cover.h"
 
@@ -75,39 +76,90 @@ int seaColour(const Land& land, double depth, int variant, int x, int y) {
         return land.water.at(0.86);
     }
     const double shallow = std::max(0.0, 1 - (depth + 2 * swell) / 21);
-    const double light = 0.143 + 0.6 * shallow * (0.4 + 0.6 * shallow);
-    return land.water.at(light + (ditherThreshold(x, y) - 0.5) * 0.07);
+    const double roll =
+        0.03 * fieldNoise(x, y, 6, 27, variant) + 0.02 * fieldNoise(x, y, 11, 28, variant);
+    const double light = 0.143 + roll + 0.6 * shallow * (0.4 + 0.6 * shallow);
+    return land.water.at(light + (ditherThreshold(x, y) - 0.5) * 0.1);
+}
+
+struct Ripple {
+    Point at;  // the middle of its crest
+    int reach;
+};
+
+// Scattered evenly, each its own length. The odd and even forms of a tile take their ripples from
+// one pattern, as a field holds them side by side, so that ripples spread evenly across the edges
+// between them too. None touches an edge, so a tile still joins one of any form.
+std::vector<Ripple> ripplesOf(int variant) {
+    const Parity parity = parityOfTile(variant);
+    const int width = parity == Parity::kEither ? kTile : 2 * kTile;
+    const int offset = parity == Parity::kOdd ? kTile : 0;
+    const std::vector<Point> repeats = fieldRepeats(parity);
+    Chance chance(parity == Parity::kEither ? variant + 200 : 200);
+    std::vector<Ripple> all;
+    for (int tries = 0; tries < 4000; ++tries) {
+        const int reach = chance.between(1, 4);
+        const int column = chance.between(0, width - 1);
+        const int left = column / kTile * kTile;
+        const Point at{std::clamp(column, left + 1 + reach, left + kTile - 2 - reach),
+                       chance.between(2, kTile - 2)};
+        const bool apart = std::ranges::all_of(all, [&](const Ripple& other) {
+            return std::ranges::all_of(repeats, [&](Point repeat) {
+                const double dx =
+                    std::max(0, std::abs(at.x - other.at.x - repeat.x) - reach - other.reach);
+                const double dy = at.y - other.at.y - repeat.y;
+                return dx * dx / 4 + dy * dy >= 13;
+            });
+        });
+        if (apart) all.push_back({at, reach});
+    }
+    std::vector<Ripple> own;
+    for (const Ripple& ripple : all) {
+        if (ripple.at.x >= offset && ripple.at.x < offset + kTile) {
+            own.push_back({ripple.at - Point{offset, 0}, ripple.reach});
+        }
+    }
+    return own;
+}
+
+const std::vector<Ripple>& ripplesFor(int variant) {
+    static std::map<int, std::vector<Ripple>> known;
+    const Parity parity = parityOfTile(variant);
+    const auto [entry, fresh] =
+        known.try_emplace(parity == Parity::kEither ? variant : -1 - static_cast<int>(parity));
+    if (fresh) entry->second = ripplesOf(variant);
+    return entry->second;
 }
 
 void addWaves(Canvas& tile, const Land& land, int corners, int variant) {
-    Chance chance(variant + 200);
-    for (int row = 0; row < 7; ++row) {
-        const int x = chance.between(4, kTile - 5);
-        const int y = 2 + row * 11 / 2 + chance.between(0, 2);
-        const int reach = chance.between(2, 4);
-        if (seaward(corners, variant, x, y) < 17) continue;
+    for (int i = 0; const auto& [at, reach] : ripplesFor(variant)) {
+        const int light = land.water.at(++i % 4 == 0 ? 0.43 : 0.29);
+        if (seaward(corners, variant, at.x, at.y) < 17) continue;
         for (int dx = -reach; dx <= reach; ++dx) {
             const bool crest = std::abs(dx) < reach - 1;
-            tile.set(x + dx, y - crest, land.water.at(crest && row % 3 == 0 ? 0.43 : 0.29));
-            if (crest) tile.set(x + dx, y, land.water.at(0));
+            tile.set(at.x + dx, at.y - crest, light);
+            if (crest) tile.set(at.x + dx, at.y, land.water.at(0));
         }
     }
 }
 
+// Small and of many sizes, drifting along the shore. They keep to the places of some ripples, so
+// that they spread as evenly.
 void addFloes(Canvas& tile, const Land& land, int corners, int variant) {
-    Chance chance(variant + 300);
-    for (int i = 0; i < 7; ++i) {
-        const auto [x, y] = pointInside(chance, 5);
-        const int reach = chance.between(2, 4);
-        const double depth = seaward(corners, variant, x, y);
-        if (depth < 7 || depth > 19) continue;
+    for (int i = 0; const auto& [at, ripple] : ripplesFor(variant)) {
+        const double depth = seaward(corners, variant, at.x, at.y);
+        if (depth < 6 || depth > 19 || ++i % 2 != 0) continue;
+        // Whole within the tile, as the ripple is.
+        const int reach = std::max(ripple, 2);
+        if (at.y < 5 || at.y > kTile - 3 || at.x <= reach || at.x >= kTile - 1 - reach) continue;
+        const int x = at.x;
         for (const int lift : {0, 1}) {
-            const int top = y - lift;
+            const int top = at.y - lift;
             tile.fillPolygon({{x - reach, top},
-                              {x - 1, top - 2},
+                              {x - 1, top - 1 - reach / 2},
                               {x + reach, top - 1},
                               {x + reach - 1, top + 1},
-                              {x - 1, top + 2}},
+                              {x - 1, top + 1 + reach / 3}},
                              lift == 0 ? land.beach.at(0) : land.ground.at(0.67));
         }
     }
