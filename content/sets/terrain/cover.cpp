@@ -108,9 +108,9 @@ double fieldNoise(double x, double y, int cells, int seed, int tile) {
         } else {
             // Along the diagonals the pattern repeats every square.
             const double across = x + (parity == Parity::kOdd ? kTile : 0);
-            const double s = (across + y) / 2 * cells / kTile;
-            const double t = (across - y) / 2 * cells / kTile + cells;
-            value = smoothNoise(s + 0.29, t + 0.53, seed + 613, cells);
+            const double s = (across + y) * cells / kTile;
+            const double t = (across - y) * cells / kTile;
+            value = smoothNoise(s + 0.29, t + 0.53, seed + 613, 2 * cells);
         }
         sum += own * (2 * value - 1);
     }
