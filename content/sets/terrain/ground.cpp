@@ -8,80 +8,6 @@
 namespace content {
 namespace {
 
-Point pointInside(Chance& chance, int margin) {
-    const int x = chance.between(margin, kTile - 1 - margin);
-    return {x, chance.between(margin, kTile - 1 - margin)};
-}
-
-void addTufts(Canvas& tile, const Land& land, int variant) {
-    Chance chance(variant + 100);
-    for (int i = 0; i < 13; ++i) {
-        const auto [x, y] = pointInside(chance, 2);
-        const bool pale = i % 3 == 0;
-        const int blade = land.ground.at(pale ? 1 : 0.33);
-        tile.set(x - 1, y - 1, blade);
-        tile.set(x + 1, y - 1 - i % 2, blade);
-        tile.set(x + 1, y - 1, blade);
-        tile.set(x, y, land.ground.at(pale ? 0.83 : 0.17));
-    }
-}
-
-void addDrifts(Canvas& tile, const Land& land, int variant) {
-    Chance chance(variant + 100);
-    for (int i = 0; i < 5; ++i) {
-        const auto [x, y] = pointInside(chance, 5);
-        const int reach = chance.between(2, 4);
-        for (int dx = -reach; dx <= reach; ++dx) {
-            const int dy = dx * dx / 8;
-            tile.set(x + dx, y + dy - 1, land.ground.at(1));
-            tile.set(x + dx, y + dy, land.ground.at(dx > 0 && dx < reach ? 0.17 : 0.33));
-        }
-    }
-}
-
-void addCracks(Canvas& tile, const Land& land, int variant) {
-    Chance chance(variant + 100);
-    for (int i = 0; i < 3; ++i) {
-        const Point fork = pointInside(chance, 7);
-        for (const Point way : {Point{-2, -1}, Point{2, -1}, Point{0, 1}}) {
-            Point from = fork;
-            for (int leg = chance.between(1, 2); leg > 0; --leg) {
-                const Point bend{chance.between(-1, 1), way.y * chance.between(0, 1)};
-                const Point to = from + way + bend;
-                tile.line(from + Point{0, 1}, to + Point{0, 1}, land.ground.at(0.83));
-                tile.line(from, to, land.ground.at(0.17));
-                from = to;
-            }
-        }
-    }
-}
-
-// How far out to sea a pixel lies, in about pixels; negative on land.
-double seaward(int corners, int variant, int x, int y) {
-    // The outermost pixels take the cover of the very edge, which the neighbour shares.
-    constexpr double kStretch = kTile / (kTile - 1.0);
-    const double cover = coverAt(corners, x * kStretch, y * kStretch);
-    // The two forms of a shore lie in neighbouring strips: one gets a cove, the other a headland.
-    const double headland = (variant / common::kTilesPerStrip % 2 != 0 ? 2.5 : -2.5) +
-                            4 * (whiteNoise(variant, 0, 20) - 0.5);
-    const double bays = headland * inwardness(x, y, 20) + 2.6 * tileNoise(x, y, 3, 21, variant) +
-                        0.9 * tileNoise(x, y, 7, 22, variant);
-    return 20 * cover + 3.5 + bays * (1 - cover * cover * cover * cover);
-}
-
-int seaColour(const Land& land, double depth, int variant, int x, int y) {
-    const double swell = tileNoise(x, y, 5, 23, variant);
-    if (depth < 1.3) return land.water.at(1);
-    if (std::abs(depth - 4.6 - swell) < 0.6 && tileNoise(x, y, 7, 24, variant) > -0.1) {
-        return land.water.at(0.86);
-    }
-    const double shallow = std::max(0.0, 1 - (depth + 2 * swell) / 21);
-    const double roll =
-        0.03 * fieldNoise(x, y, 6, 27, variant) + 0.02 * fieldNoise(x, y, 11, 28, variant);
-    const double light = 0.143 + roll + 0.6 * shallow * (0.4 + 0.6 * shallow);
-    return land.water.at(light + (ditherThreshold(x, y) - 0.5) * 0.1);
-}
-
 // A thing that lies on the ground, `reach` pixels out from its middle each way.
 struct Spot {
     Point at;
@@ -155,6 +81,83 @@ const std::vector<Spot>& spotsFor(const Scatter& kind, int variant) {
     const auto [entry, fresh] = known.try_emplace({kind.seed, form});
     if (fresh) entry->second = scattered(kind, variant);
     return entry->second;
+}
+
+// Small things on open land, a few pixels apart whatever their size.
+bool fewApart(const Spot& a, const Spot& b, Point apart) {
+    const int dx = std::max(0, std::abs(apart.x) - a.reach.x - b.reach.x);
+    const int dy = std::max(0, std::abs(apart.y) - a.reach.y - b.reach.y);
+    return dx * dx + dy * dy >= 9;
+}
+
+constexpr Scatter kTufts{100, 16, 0.7, 1, {1, 2}, {1, 2}, fewApart};
+constexpr Scatter kDrifts{110, 7, 0.6, 1, {2, 2}, {4, 2}, fewApart};
+constexpr Scatter kCracks{120, 5, 0.5, 1, {4, 3}, {7, 5}, fewApart};
+
+void addTufts(Canvas& tile, const Land& land, int variant) {
+    for (int i = 0; const auto& [at, reach] : spotsFor(kTufts, variant)) {
+        const auto [x, y] = at;
+        const bool pale = ++i % 3 == 0;
+        const int blade = land.ground.at(pale ? 1 : 0.33);
+        tile.set(x - 1, y - 1, blade);
+        tile.set(x + 1, y - 1 - i % 2, blade);
+        tile.set(x + 1, y - 1, blade);
+        tile.set(x, y, land.ground.at(pale ? 0.83 : 0.17));
+    }
+}
+
+void addDrifts(Canvas& tile, const Land& land, int variant) {
+    for (const auto& [at, reach] : spotsFor(kDrifts, variant)) {
+        for (int dx = -reach.x; dx <= reach.x; ++dx) {
+            const int dy = dx * dx / 8;
+            tile.set(at.x + dx, at.y + dy - 1, land.ground.at(1));
+            tile.set(at.x + dx, at.y + dy, land.ground.at(dx > 0 && dx < reach.x ? 0.17 : 0.33));
+        }
+    }
+}
+
+void addCracks(Canvas& tile, const Land& land, int variant) {
+    for (int i = 0; const auto& [fork, reach] : spotsFor(kCracks, variant)) {
+        Chance chance(fork.x * 41 + fork.y + ++i);
+        for (const Point way : {Point{-1, -1}, Point{1, -1}, Point{0, 1}}) {
+            Point from = fork;
+            for (int leg = chance.between(1, 3); leg > 0; --leg) {
+                const Point bend{chance.between(-1, 1), way.y * chance.between(0, 1)};
+                const Point to{
+                    std::clamp(from.x + way.x * 2 + bend.x, fork.x - reach.x, fork.x + reach.x),
+                    std::clamp(from.y + way.y + bend.y, fork.y - reach.y, fork.y + reach.y - 1)};
+                tile.line(from + Point{0, 1}, to + Point{0, 1}, land.ground.at(0.83));
+                tile.line(from, to, land.ground.at(0.17));
+                from = to;
+            }
+        }
+    }
+}
+
+// How far out to sea a pixel lies, in about pixels; negative on land.
+double seaward(int corners, int variant, int x, int y) {
+    // The outermost pixels take the cover of the very edge, which the neighbour shares.
+    constexpr double kStretch = kTile / (kTile - 1.0);
+    const double cover = coverAt(corners, x * kStretch, y * kStretch);
+    // The two forms of a shore lie in neighbouring strips: one gets a cove, the other a headland.
+    const double headland = (variant / common::kTilesPerStrip % 2 != 0 ? 2.5 : -2.5) +
+                            4 * (whiteNoise(variant, 0, 20) - 0.5);
+    const double bays = headland * inwardness(x, y, 20) + 2.6 * tileNoise(x, y, 3, 21, variant) +
+                        0.9 * tileNoise(x, y, 7, 22, variant);
+    return 20 * cover + 3.5 + bays * (1 - cover * cover * cover * cover);
+}
+
+int seaColour(const Land& land, double depth, int variant, int x, int y) {
+    const double swell = tileNoise(x, y, 5, 23, variant);
+    if (depth < 1.3) return land.water.at(1);
+    if (std::abs(depth - 4.6 - swell) < 0.6 && tileNoise(x, y, 7, 24, variant) > -0.1) {
+        return land.water.at(0.86);
+    }
+    const double shallow = std::max(0.0, 1 - (depth + 2 * swell) / 21);
+    const double roll =
+        0.03 * fieldNoise(x, y, 6, 27, variant) + 0.02 * fieldNoise(x, y, 11, 28, variant);
+    const double light = 0.143 + roll + 0.6 * shallow * (0.4 + 0.6 * shallow);
+    return land.water.at(light + (ditherThreshold(x, y) - 0.5) * 0.1);
 }
 
 // Short strokes across open water, with a gap of a few rows between any two.
@@ -235,7 +238,7 @@ void addPools(Canvas& tile, const Land& land, Wetness wetness) {
 Canvas plainTile(const Land& land, int variant) {
     Canvas tile = painted(kTile, kTile, [&](int x, int y) {
         const double patches =
-            0.045 * tileNoise(x, y, 5, 11, variant) + 0.05 * tileNoise(x, y, 13, 12, variant);
+            0.045 * fieldNoise(x, y, 5, 11, variant) + 0.05 * fieldNoise(x, y, 13, 12, variant);
         return land.ground.at(land.openLight + patches + 0.15 * (whiteNoise(x, y, variant) - 0.5));
     });
     switch (land.climate) {
