@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <map>
+#include <numeric>
 #include <random>
 #include <set>
 
@@ -104,6 +106,30 @@ protected:
 
     Canvas tile(int id) const {
         return strips_[common::stripOfTile(id)].cropped(common::areaOfTile(id));
+    }
+
+    // The tiles of a square field, row by row, side by side.
+    Canvas drawn(const std::vector<int>& tiles) const {
+        const int side = static_cast<int>(std::sqrt(tiles.size()));
+        Canvas field(side * kTile, side * kTile);
+        for (int cell = 0; cell < std::ssize(tiles); ++cell) {
+            field.paste(tile(tiles[cell]), {cell % side * kTile, cell / side * kTile});
+        }
+        return field;
+    }
+
+    // The colours of open water and pools that no dry ground or reed shares, nor a shore when
+    // shores are to be left out.
+    std::set<int> wetColours(bool withoutShores) const {
+        const Land& land = *std::ranges::find(lands(), std::string_view(GetParam()), &Land::folder);
+        std::set<int> wet(land.pool.colours.begin(), land.pool.colours.end());
+        wet.insert(land.water.colours.begin(), land.water.colours.end());
+        std::vector<const Shades*> dry{&land.ground, &land.mire, &land.reeds};
+        if (withoutShores) dry.insert(dry.end(), {&land.beach, &land.bank});
+        for (const Shades* shades : dry) {
+            for (const int colour : shades->colours) wet.erase(colour);
+        }
+        return wet;
     }
 
     std::vector<Canvas> strips_;
@@ -263,12 +289,7 @@ std::vector<int> smoothedField(const Sketch& sketch, unsigned seed) {
 // What smoothing lays in open water and in a marsh must join every way it may be laid, and what
 // crosses an edge, a pool or a wave, goes on beyond it.
 TEST_P(TerrainSet, SmoothedFieldsJoinAndWhatCrossesAnEdgeGoesOn) {
-    const Land& land = *std::ranges::find(lands(), std::string_view(GetParam()), &Land::folder);
-    std::set<int> wet(land.pool.colours.begin(), land.pool.colours.end());
-    wet.insert(land.water.colours.begin(), land.water.colours.end());
-    for (const Shades* dry : {&land.ground, &land.mire, &land.beach, &land.bank}) {
-        for (const int colour : dry->colours) wet.erase(colour);
-    }
+    const std::set<int> wet = wetColours(true);
     const auto broken = [&](const Canvas& a, const Canvas& b) {
         int count = 0;
         for (int y = 0; y < kTile; ++y) {
@@ -279,11 +300,7 @@ TEST_P(TerrainSet, SmoothedFieldsJoinAndWhatCrossesAnEdgeGoesOn) {
     for (const auto& [name, sketch] : kFields) {
         for (const unsigned seed : {1U, 2U, 3U}) {
             const std::vector<int> tiles = smoothedField(sketch, seed);
-            Canvas field(kFieldSide * kTile, kFieldSide * kTile);
-            for (int cell = 0; cell < std::ssize(tiles); ++cell) {
-                field.paste(tile(tiles[cell]),
-                            {cell % kFieldSide * kTile, cell / kFieldSide * kTile});
-            }
+            const Canvas field = drawn(tiles);
             for (int cell = 0; cell < std::ssize(tiles); ++cell) {
                 SCOPED_TRACE(strf("%s, seed %u, cell %d", name, seed, cell));
                 const int here = tiles[cell];
@@ -313,6 +330,33 @@ TEST_P(TerrainSet, SmoothedFieldsJoinAndWhatCrossesAnEdgeGoesOn) {
             }
         }
     }
+}
+
+// A marsh is no grid of ponds: its pools lie as thickly near the edges of the squares as in their
+// middles, and the forms that alternate differ.
+TEST_P(TerrainSet, MarshPoolsSpreadEvenlyOverTheSquares) {
+    const std::set<int> wet = wetColours(false);
+    const Canvas field = drawn(smoothedField(kFields[1].sketch, 1));
+    std::array<int, kTile> rows{};
+    std::array<int, kTile> columns{};
+    forEachSquare(field.bounds(), [&](int x, int y) {
+        if (!wet.contains(field.get(x, y))) return;
+        ++rows[y % kTile];
+        ++columns[x % kTile];
+    });
+    for (const auto* counts : {&rows, &columns}) {
+        const double mean = std::accumulate(counts->begin(), counts->end(), 0.0) / kTile;
+        for (int band = 0; band < kTile; ++band) {
+            double sum = 0;
+            for (int i = 0; i < 5; ++i) sum += (*counts)[(band + i) % kTile];
+            EXPECT_GE(sum / 5, mean / 5) << (counts == &rows ? "rows " : "columns ") << band;
+        }
+    }
+    const auto farApart = [&](TilePair pair, int threshold) {
+        return farApartPixels(tile(pair.odd), tile(pair.even), kTileRect, threshold);
+    };
+    EXPECT_GT(farApart(kMarshTiles, 24), kTile * kTile / 8);
+    EXPECT_GT(farApart(kWaterShapes[kFullShape], 8), kTile * kTile / 20);
 }
 
 TEST_P(TerrainSet, RoadsLeaveByTheirLinksAloneAndMeetTheBridges) {
