@@ -229,28 +229,24 @@ TEST_P(TerrainSet, ThePreviewsTilesJoin) {
 }
 
 // Fields of 9 x 9 squares, painted with the builder's tools and smoothed as the builder smooths.
+// Beyond its sketch a field goes on as the sketch's edges are.
 constexpr int kFieldSide = 9;
-using Sketch = std::array<std::string_view, kFieldSide>;
+using Sketch = std::vector<std::string_view>;
 
 const struct {
     const char* name;
     Sketch sketch;
 } kFields[] = {
-    {"sea",
-     {"wwwwwwwww", "wwwwwwwww", "wwwwwwwww", "wwwwwwwww", "wwwwwwwww", "wwwwwwwww", "wwwwwwwww",
-      "wwwwwwwww", "wwwwwwwww"}},
-    {"marsh",
-     {"sssssssss", "sssssssss", "sssssssss", "sssssssss", "sssssssss", "sssssssss", "sssssssss",
-      "sssssssss", "sssssssss"}},
-    {"plain",
-     {"ppppppppp", "ppppppppp", "ppppppppp", "ppppppppp", "ppppppppp", "ppppppppp", "ppppppppp",
-      "ppppppppp", "ppppppppp"}},
+    {"sea", {"w"}},
+    {"marsh", {"s"}},
+    {"plain", {"p"}},
     {"coast",
      {"wwwwwwwww", "wwwwwwwww", "wwwwwwwpp", "wwwwwwppp", "wwwppppww", "wwppppwww", "wpppppppw",
       "ppppspppp", "pppssssss"}},
     {"fen",
      {"ppppppppp", "pppsspppp", "ppssssspp", "psssssppp", "pssssssss", "ppsssssss", "pppsspsss",
       "ppppppsss", "ppppppppp"}},
+    {"river", {"pppwwpppp", "pppwwpppp", "pppwwpppp", "pppwwwppp", "ppppwwppp"}},
 };
 
 Tool toolOfLetter(char letter) {
@@ -269,9 +265,12 @@ std::vector<int> smoothedField(const Sketch& sketch, unsigned seed) {
     constexpr Point kOrigin{30, 30};
     const Rect painted{kOrigin.x - 3, kOrigin.y - 3, kFieldSide + 6, kFieldSide + 6};
     forEachSquare(painted, [&](int x, int y) {
-        const int column = std::clamp(x - kOrigin.x, 0, kFieldSide - 1);
-        const int row = std::clamp(y - kOrigin.y, 0, kFieldSide - 1);
-        layTerrain(toolOfLetter(sketch[row][static_cast<std::size_t>(column)]), x, y);
+        const auto row =
+            static_cast<std::size_t>(std::clamp(y - kOrigin.y, 0, int(sketch.size()) - 1));
+        const std::string_view line = sketch[row];
+        const auto column =
+            static_cast<std::size_t>(std::clamp(x - kOrigin.x, 0, int(line.size()) - 1));
+        layTerrain(toolOfLetter(line[column]), x, y);
     });
     std::minstd_rand rolls(seed);
     smoothArea(painted, true, [&](int count, int sides, int add) {

@@ -185,7 +185,7 @@ void addWaves(Canvas& tile, const Land& land, int corners, int variant) {
 void addFloes(Canvas& tile, const Land& land, int corners, int variant) {
     for (int i = 0; const auto& [at, size] : spotsFor(kRipples, variant)) {
         const double depth = seaward(corners, variant, at.x, at.y);
-        if (depth < 6 || depth > 19 || ++i % 2 != 0) continue;
+        if (depth < 6 || depth > 19 || ++i % 3 != 0) continue;
         // Whole within the tile, as the ripple is.
         const int reach = std::max(size.x, 2);
         if (at.y < 5 || at.y > kTile - 4 || at.x <= reach || at.x >= kTile - 1 - reach) continue;
