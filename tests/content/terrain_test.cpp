@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <map>
+#include <numeric>
+#include <random>
 #include <set>
 
 #include "common/city_tiles.h"
@@ -15,6 +18,7 @@
 #include "scenario_builder/model/smoothing.h"
 #include "terrain_editor/preview.h"
 #include "tests/content/stored.h"
+#include "tests/support/png.h"
 
 namespace content {
 namespace {
@@ -102,6 +106,30 @@ protected:
 
     Canvas tile(int id) const {
         return strips_[common::stripOfTile(id)].cropped(common::areaOfTile(id));
+    }
+
+    // The tiles of a square field, row by row, side by side.
+    Canvas drawn(const std::vector<int>& tiles) const {
+        const int side = static_cast<int>(std::sqrt(tiles.size()));
+        Canvas field(side * kTile, side * kTile);
+        for (int cell = 0; cell < std::ssize(tiles); ++cell) {
+            field.paste(tile(tiles[cell]), {cell % side * kTile, cell / side * kTile});
+        }
+        return field;
+    }
+
+    // The colours of open water and pools that no dry ground or reed shares, nor a shore when
+    // shores are to be left out.
+    std::set<int> wetColours(bool withoutShores) const {
+        const Land& land = *std::ranges::find(lands(), std::string_view(GetParam()), &Land::folder);
+        std::set<int> wet(land.pool.colours.begin(), land.pool.colours.end());
+        wet.insert(land.water.colours.begin(), land.water.colours.end());
+        std::vector<const Shades*> dry{&land.ground, &land.mire, &land.reeds};
+        if (withoutShores) dry.insert(dry.end(), {&land.beach, &land.bank});
+        for (const Shades* shades : dry) {
+            for (const int colour : shades->colours) wet.erase(colour);
+        }
+        return wet;
     }
 
     std::vector<Canvas> strips_;
@@ -198,6 +226,136 @@ TEST_P(TerrainSet, ThePreviewsTilesJoin) {
             EXPECT_FALSE(showsSeam(tile(id).transposed(), tile(south).transposed()));
         }
     }
+}
+
+// Fields of 9 x 9 squares, painted with the builder's tools and smoothed as the builder smooths.
+// Beyond its sketch a field goes on as the sketch's edges are.
+constexpr int kFieldSide = 9;
+using Sketch = std::vector<std::string_view>;
+
+const struct {
+    const char* name;
+    Sketch sketch;
+} kFields[] = {
+    {"sea", {"w"}},
+    {"marsh", {"s"}},
+    {"plain", {"p"}},
+    {"coast",
+     {"wwwwwwwww", "wwwwwwwww", "wwwwwwwpp", "wwwwwwppp", "wwwppppww", "wwppppwww", "wpppppppw",
+      "ppppspppp", "pppssssss"}},
+    {"fen",
+     {"ppppppppp", "pppsspppp", "ppssssspp", "psssssppp", "pssssssss", "ppsssssss", "pppsspsss",
+      "ppppppsss", "ppppppppp"}},
+    {"river", {"pppwwpppp", "pppwwpppp", "pppwwpppp", "pppwwwppp", "ppppwwppp"}},
+};
+
+Tool toolOfLetter(char letter) {
+    switch (letter) {
+        case 'w': return Tool::Water;
+        case 's': return Tool::Marsh;
+        default: return Tool::Plain;
+    }
+}
+
+// The tiles of the field, row by row. Beyond the sketch its edges go on.
+std::vector<int> smoothedField(const Sketch& sketch, unsigned seed) {
+    for (int tile = 0; tile < common::kTileCount; ++tile) {
+        gScenario.scn.tileClass[tile] = standardTileClass(tile);
+    }
+    constexpr Point kOrigin{30, 30};
+    const Rect painted{kOrigin.x - 3, kOrigin.y - 3, kFieldSide + 6, kFieldSide + 6};
+    forEachSquare(painted, [&](int x, int y) {
+        const auto row =
+            static_cast<std::size_t>(std::clamp(y - kOrigin.y, 0, int(sketch.size()) - 1));
+        const std::string_view line = sketch[row];
+        const auto column =
+            static_cast<std::size_t>(std::clamp(x - kOrigin.x, 0, int(line.size()) - 1));
+        layTerrain(toolOfLetter(line[column]), x, y);
+    });
+    std::minstd_rand rolls(seed);
+    smoothArea(painted, true, [&](int count, int sides, int add) {
+        for (int roll = 0; roll < count && sides > 0; ++roll) {
+            add += std::uniform_int_distribution(1, sides)(rolls);
+        }
+        return add;
+    });
+    std::vector<int> tiles;
+    forEachSquare({kOrigin.x, kOrigin.y, kFieldSide, kFieldSide},
+                  [&](int x, int y) { tiles.push_back(squareAt(x, y).tile); });
+    return tiles;
+}
+
+// What smoothing lays in open water and in a marsh must join every way it may be laid, and what
+// crosses an edge, a pool or a wave, goes on beyond it.
+TEST_P(TerrainSet, SmoothedFieldsJoinAndWhatCrossesAnEdgeGoesOn) {
+    const std::set<int> wet = wetColours(true);
+    const auto broken = [&](const Canvas& a, const Canvas& b) {
+        int count = 0;
+        for (int y = 0; y < kTile; ++y) {
+            count += wet.contains(a.get(kTile - 1, y)) != wet.contains(b.get(0, y));
+        }
+        return count;
+    };
+    for (const auto& [name, sketch] : kFields) {
+        for (const unsigned seed : {1U, 2U, 3U}) {
+            const std::vector<int> tiles = smoothedField(sketch, seed);
+            const Canvas field = drawn(tiles);
+            for (int cell = 0; cell < std::ssize(tiles); ++cell) {
+                SCOPED_TRACE(strf("%s, seed %u, cell %d", name, seed, cell));
+                const int here = tiles[cell];
+                if (cell % kFieldSide + 1 < kFieldSide) {
+                    const int east = tiles[cell + 1];
+                    EXPECT_FALSE(showsSeam(tile(here), tile(east))) << here << " " << east;
+                    EXPECT_LE(broken(tile(here), tile(east)), 2) << here << " " << east;
+                }
+                if (cell + kFieldSide < std::ssize(tiles)) {
+                    const int south = tiles[cell + kFieldSide];
+                    const Canvas a = tile(here).transposed();
+                    const Canvas b = tile(south).transposed();
+                    EXPECT_FALSE(showsSeam(a, b)) << here << " " << south;
+                    EXPECT_LE(broken(a, b), 2) << here << " " << south;
+                }
+            }
+            if (seed != 1) continue;
+            const Canvas large = painted(3 * field.width(), 3 * field.height(),
+                                         [&](int x, int y) { return field.get(x / 3, y / 3); });
+            const char* folder = std::getenv("QK_SHOTS");
+            for (const auto& [picture, scale] :
+                 {std::pair<const Canvas*, const char*>{&field, ""}, {&large, "-3x"}}) {
+                if (folder == nullptr) break;
+                rig::writeHostFile(strf("%s/field-%s-%s%s.png", folder, GetParam(), name, scale),
+                                   rig::encodePng(picture->width(), picture->height(),
+                                                  picture->pixels(), gamePalette()));
+            }
+        }
+    }
+}
+
+// A marsh is no grid of ponds: its pools lie as thickly near the edges of the squares as in their
+// middles, and the forms that alternate differ.
+TEST_P(TerrainSet, MarshPoolsSpreadEvenlyOverTheSquares) {
+    const std::set<int> wet = wetColours(false);
+    const Canvas field = drawn(smoothedField(kFields[1].sketch, 1));
+    std::array<int, kTile> rows{};
+    std::array<int, kTile> columns{};
+    forEachSquare(field.bounds(), [&](int x, int y) {
+        if (!wet.contains(field.get(x, y))) return;
+        ++rows[y % kTile];
+        ++columns[x % kTile];
+    });
+    for (const auto* counts : {&rows, &columns}) {
+        const double mean = std::accumulate(counts->begin(), counts->end(), 0.0) / kTile;
+        for (int band = 0; band < kTile; ++band) {
+            double sum = 0;
+            for (int i = 0; i < 5; ++i) sum += (*counts)[(band + i) % kTile];
+            EXPECT_GE(sum / 5, mean / 5) << (counts == &rows ? "rows " : "columns ") << band;
+        }
+    }
+    const auto farApart = [&](TilePair pair, int threshold) {
+        return farApartPixels(tile(pair.odd), tile(pair.even), kTileRect, threshold);
+    };
+    EXPECT_GT(farApart(kMarshTiles, 24), kTile * kTile / 8);
+    EXPECT_GT(farApart(kWaterShapes[kFullShape], 8), kTile * kTile / 20);
 }
 
 TEST_P(TerrainSet, RoadsLeaveByTheirLinksAloneAndMeetTheBridges) {

@@ -26,18 +26,18 @@ void appendChunk(Bytes& file, std::string_view name, ByteView data) {
 }
 
 // A zlib stream with one stored block for each unfiltered row.
-Bytes storedRows(ByteView pixels) {
-    constexpr int kRowBytes = host::kScreenWidth + 1;
+Bytes storedRows(int width, int height, ByteView pixels) {
+    const int kRowBytes = width + 1;
     constexpr std::uint32_t kAdlerModulus = 65521;
     Bytes stream{0x78, 0x01};
     std::uint32_t low = 1;
     std::uint32_t high = 0;
-    for (std::size_t y = 0; y < host::kScreenHeight; ++y) {
-        stream.push_back(y + 1 == host::kScreenHeight ? 1 : 0);
+    for (int y = 0; y < height; ++y) {
+        stream.push_back(y + 1 == height ? 1 : 0);
         append(stream, bytesOf(Int16(kRowBytes)));
         append(stream, bytesOf(Int16(~kRowBytes)));
         stream.push_back(0);
-        append(stream, pixels.subspan(y * host::kScreenWidth, host::kScreenWidth));
+        append(stream, pixels.subspan(static_cast<std::size_t>(y) * width, width));
         for (const std::uint8_t byte : ByteView(stream).last(kRowBytes)) {
             low = (low + byte) % kAdlerModulus;
             high = (high + low) % kAdlerModulus;
@@ -49,21 +49,25 @@ Bytes storedRows(ByteView pixels) {
 
 }  // namespace
 
-Bytes encodePng(const host::Display& display) {
+Bytes encodePng(int width, int height, ByteView pixels, const Palette& colours) {
     Bytes header;
-    appendBigEndian(header, host::kScreenWidth);
-    appendBigEndian(header, host::kScreenHeight);
+    appendBigEndian(header, width);
+    appendBigEndian(header, height);
     append(header, Bytes{8, 3, 0, 0, 0});  // 8 bits, indexed
 
     Bytes palette;
-    for (const std::uint8_t part : bytesOf(display.palette)) palette.push_back(toEightBits(part));
+    for (const std::uint8_t part : bytesOf(colours)) palette.push_back(toEightBits(part));
 
     Bytes file{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     appendChunk(file, "IHDR", header);
     appendChunk(file, "PLTE", palette);
-    appendChunk(file, "IDAT", storedRows(display.pixels));
+    appendChunk(file, "IDAT", storedRows(width, height, pixels));
     appendChunk(file, "IEND", {});
     return file;
+}
+
+Bytes encodePng(const host::Display& display) {
+    return encodePng(host::kScreenWidth, host::kScreenHeight, display.pixels, display.palette);
 }
 
 }  // namespace rig

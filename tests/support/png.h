@@ -5,6 +5,9 @@
 
 namespace rig {
 
+// An indexed picture as a PNG file.
+Bytes encodePng(int width, int height, ByteView pixels, const Palette& colours);
+
 // The frame as a PNG file, without the pointer.
 Bytes encodePng(const host::Display& display);
 

@@ -62,4 +62,59 @@ double tileNoise(double x, double y, int cells, int seed, int variant) {
     return sum / std::sqrt(own * own + shared * shared);
 }
 
+Parity parityOfTile(int tile) {
+    using namespace builder;
+    const auto pairs = {kPlainTiles, kMarshTiles, kRuinTiles, kCopseTiles};
+    for (const TilePair pair : pairs) {
+        if (pair.odd == pair.even) continue;
+        if (pair.odd == tile) return Parity::kOdd;
+        if (pair.even == tile) return Parity::kEven;
+    }
+    for (const ShapeTiles& tiles : {kWaterShapes, kWoodsShapes, kHillShapes, kMountainShapes}) {
+        for (const TilePair pair : tiles) {
+            if (pair.odd == pair.even) continue;
+            if (pair.odd == tile) return Parity::kOdd;
+            if (pair.even == tile) return Parity::kEven;
+        }
+    }
+    return Parity::kEither;
+}
+
+// In a field of alternating forms, the even ones lie at x 0 to 39 of a pattern and the odd ones at
+// x 40 to 79; the pattern repeats one square down and one across, and two squares across.
+std::vector<Point> fieldRepeats(Parity parity) {
+    std::vector<Point> repeats;
+    for (int a = -2; a <= 2; ++a) {
+        for (int b = -2; b <= 2; ++b) {
+            repeats.push_back(parity == Parity::kEither ? Point{a * kTile, b * kTile}
+                                                        : Point{(a + 2 * b) * kTile, a * kTile});
+        }
+    }
+    return repeats;
+}
+
+double fieldNoise(double x, double y, int cells, int seed, int tile) {
+    const double u = x * cells / kTile + 0.37;
+    const double v = y * cells / kTile + 0.61;
+    const double own = inwardness(x, y, kFieldMargin);
+    const double shared = 1 - own;
+    double sum = 0;
+    if (shared > 0) sum += shared * (2 * smoothNoise(u, v, seed, cells) - 1);
+    if (own > 0) {
+        const Parity parity = parityOfTile(tile);
+        double value = 0;
+        if (parity == Parity::kEither) {
+            value = smoothNoise(u, v, seed + 977 * (tile + 1));
+        } else {
+            // Along the diagonals the pattern repeats every square.
+            const double across = x + (parity == Parity::kOdd ? kTile : 0);
+            const double s = (across + y) * cells / kTile;
+            const double t = (across - y) * cells / kTile;
+            value = smoothNoise(s + 0.29, t + 0.53, seed + 613, 2 * cells);
+        }
+        sum += own * (2 * value - 1);
+    }
+    return sum / std::sqrt(own * own + shared * shared);
+}
+
 }  // namespace content

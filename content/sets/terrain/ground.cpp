@@ -1,22 +1,103 @@
 #include "content/sets/terrain/ground.h"
 
 #include <cmath>
+#include <map>
 
 #include "content/sets/terrain/cover.h"
 
 namespace content {
 namespace {
 
-Point pointInside(Chance& chance, int margin) {
-    const int x = chance.between(margin, kTile - 1 - margin);
-    return {x, chance.between(margin, kTile - 1 - margin)};
+// A thing that lies on the ground, `reach` pixels out from its middle each way.
+struct Spot {
+    Point at;
+    Point reach;
+};
+
+// Things scattered evenly over a tile, none within `clear` pixels of an edge. The odd and even
+// forms of a tile take theirs from one pattern, as a field holds them side by side, so that they
+// spread evenly across the edges between them too; a tile laid on either parity has its own.
+struct Scatter {
+    int seed;
+    int most;       // in a tile
+    double patchy;  // 0 for as many everywhere, up to 1 for crowds and clearings
+    int clear;
+    Point smallest;
+    Point largest;
+    // Whether two may lie so near, `apart` pixels between their middles.
+    bool (*fit)(const Spot& a, const Spot& b, Point apart);
+};
+
+std::vector<Spot> scattered(const Scatter& kind, int variant) {
+    const Parity parity = parityOfTile(variant);
+    const int width = parity == Parity::kEither ? kTile : 2 * kTile;
+    const int offset = parity == Parity::kOdd ? kTile : 0;
+    const std::vector<Point> repeats = fieldRepeats(parity);
+    Chance chance(kind.seed + (parity == Parity::kEither ? variant : 0));
+    std::vector<Spot> all;
+    for (int tries = 0; tries < 4000 && std::ssize(all) < kind.most * width / kTile; ++tries) {
+        const double size = chance.unit();
+        const Point at{chance.between(0, width - 1), chance.between(0, kTile - 1)};
+        // Near an edge, only a smaller one fits.
+        const auto room = [&](int along) {
+            return std::min(along, kTile - 1 - along) - kind.clear;
+        };
+        const auto sized = [&](int smallest, int largest) {
+            return smallest + static_cast<int>(size * (largest - smallest + 1));
+        };
+        const Point wanted{sized(kind.smallest.x, kind.largest.x),
+                           sized(kind.smallest.y, kind.largest.y)};
+        const double shrink = std::min({1.0, static_cast<double>(room(at.x % kTile)) / wanted.x,
+                                        static_cast<double>(room(at.y)) / wanted.y});
+        const Point reach{static_cast<int>(wanted.x * shrink), static_cast<int>(wanted.y * shrink)};
+        if (reach.x < kind.smallest.x || reach.y < kind.smallest.y) continue;
+        // Crowds and clearings that run on across the squares too.
+        const int form = parity == Parity::kEither ? variant
+                         : at.x < kTile            ? builder::kPlainTiles.even
+                                                   : builder::kPlainTiles.odd;
+        const double crowd = fieldNoise(at.x % kTile, at.y, 2, kind.seed + 1, form);
+        if (chance.unit() > 1 + kind.patchy * (crowd - 1) / 2) continue;
+        const Spot spot{at, reach};
+        const bool apart = std::ranges::all_of(all, [&](const Spot& other) {
+            return std::ranges::all_of(repeats, [&](Point repeat) {
+                return kind.fit(spot, other, at - other.at - repeat);
+            });
+        });
+        if (apart) all.push_back(spot);
+    }
+    std::vector<Spot> own;
+    for (const Spot& spot : all) {
+        if (spot.at.x >= offset && spot.at.x < offset + kTile) {
+            own.push_back({spot.at - Point{offset, 0}, spot.reach});
+        }
+    }
+    return own;
 }
 
+const std::vector<Spot>& spotsFor(const Scatter& kind, int variant) {
+    static std::map<std::pair<int, int>, std::vector<Spot>> known;
+    const Parity parity = parityOfTile(variant);
+    const int form = parity == Parity::kEither ? variant : -1 - static_cast<int>(parity);
+    const auto [entry, fresh] = known.try_emplace({kind.seed, form});
+    if (fresh) entry->second = scattered(kind, variant);
+    return entry->second;
+}
+
+// Small things on open land, a few pixels apart whatever their size.
+bool fewApart(const Spot& a, const Spot& b, Point apart) {
+    const int dx = std::max(0, std::abs(apart.x) - a.reach.x - b.reach.x);
+    const int dy = std::max(0, std::abs(apart.y) - a.reach.y - b.reach.y);
+    return dx * dx + dy * dy >= 9;
+}
+
+constexpr Scatter kTufts{100, 16, 0.7, 1, {1, 2}, {1, 2}, fewApart};
+constexpr Scatter kDrifts{110, 7, 0.6, 1, {2, 2}, {4, 2}, fewApart};
+constexpr Scatter kCracks{120, 5, 0.5, 1, {4, 3}, {7, 5}, fewApart};
+
 void addTufts(Canvas& tile, const Land& land, int variant) {
-    Chance chance(variant + 100);
-    for (int i = 0; i < 13; ++i) {
-        const auto [x, y] = pointInside(chance, 2);
-        const bool pale = i % 3 == 0;
+    for (int i = 0; const auto& [at, reach] : spotsFor(kTufts, variant)) {
+        const auto [x, y] = at;
+        const bool pale = ++i % 3 == 0;
         const int blade = land.ground.at(pale ? 1 : 0.33);
         tile.set(x - 1, y - 1, blade);
         tile.set(x + 1, y - 1 - i % 2, blade);
@@ -26,27 +107,25 @@ void addTufts(Canvas& tile, const Land& land, int variant) {
 }
 
 void addDrifts(Canvas& tile, const Land& land, int variant) {
-    Chance chance(variant + 100);
-    for (int i = 0; i < 5; ++i) {
-        const auto [x, y] = pointInside(chance, 5);
-        const int reach = chance.between(2, 4);
-        for (int dx = -reach; dx <= reach; ++dx) {
+    for (const auto& [at, reach] : spotsFor(kDrifts, variant)) {
+        for (int dx = -reach.x; dx <= reach.x; ++dx) {
             const int dy = dx * dx / 8;
-            tile.set(x + dx, y + dy - 1, land.ground.at(1));
-            tile.set(x + dx, y + dy, land.ground.at(dx > 0 && dx < reach ? 0.17 : 0.33));
+            tile.set(at.x + dx, at.y + dy - 1, land.ground.at(1));
+            tile.set(at.x + dx, at.y + dy, land.ground.at(dx > 0 && dx < reach.x ? 0.17 : 0.33));
         }
     }
 }
 
 void addCracks(Canvas& tile, const Land& land, int variant) {
-    Chance chance(variant + 100);
-    for (int i = 0; i < 3; ++i) {
-        const Point fork = pointInside(chance, 7);
-        for (const Point way : {Point{-2, -1}, Point{2, -1}, Point{0, 1}}) {
+    for (int i = 0; const auto& [fork, reach] : spotsFor(kCracks, variant)) {
+        Chance chance(fork.x * 41 + fork.y + ++i);
+        for (const Point way : {Point{-1, -1}, Point{1, -1}, Point{0, 1}}) {
             Point from = fork;
-            for (int leg = chance.between(1, 2); leg > 0; --leg) {
+            for (int leg = chance.between(1, 3); leg > 0; --leg) {
                 const Point bend{chance.between(-1, 1), way.y * chance.between(0, 1)};
-                const Point to = from + way + bend;
+                const Point to{
+                    std::clamp(from.x + way.x * 2 + bend.x, fork.x - reach.x, fork.x + reach.x),
+                    std::clamp(from.y + way.y + bend.y, fork.y - reach.y, fork.y + reach.y - 1)};
                 tile.line(from + Point{0, 1}, to + Point{0, 1}, land.ground.at(0.83));
                 tile.line(from, to, land.ground.at(0.17));
                 from = to;
@@ -75,39 +154,49 @@ int seaColour(const Land& land, double depth, int variant, int x, int y) {
         return land.water.at(0.86);
     }
     const double shallow = std::max(0.0, 1 - (depth + 2 * swell) / 21);
-    const double light = 0.143 + 0.6 * shallow * (0.4 + 0.6 * shallow);
-    return land.water.at(light + (ditherThreshold(x, y) - 0.5) * 0.07);
+    const double roll =
+        0.03 * fieldNoise(x, y, 6, 27, variant) + 0.02 * fieldNoise(x, y, 11, 28, variant);
+    const double light = 0.143 + roll + 0.6 * shallow * (0.4 + 0.6 * shallow);
+    return land.water.at(light + (ditherThreshold(x, y) - 0.5) * 0.1);
 }
 
+// Short strokes across open water, with a gap of a few rows between any two.
+constexpr Scatter kRipples{
+    200, kTile, 0, 1, {1, 1}, {4, 1}, [](const Spot& a, const Spot& b, Point apart) {
+        const int dx = std::max(0, std::abs(apart.x) - a.reach.x - b.reach.x);
+        return dx * dx / 4.0 + apart.y * apart.y >= 13;
+    }};
+
 void addWaves(Canvas& tile, const Land& land, int corners, int variant) {
-    Chance chance(variant + 200);
-    for (int row = 0; row < 7; ++row) {
-        const int x = chance.between(4, kTile - 5);
-        const int y = 2 + row * 11 / 2 + chance.between(0, 2);
-        const int reach = chance.between(2, 4);
-        if (seaward(corners, variant, x, y) < 17) continue;
+    for (int i = 0; const auto& [at, size] : spotsFor(kRipples, variant)) {
+        const int reach = size.x;
+        const int light = land.water.at(++i % 4 == 0 ? 0.43 : 0.29);
+        if (seaward(corners, variant, at.x, at.y) < 17) continue;
         for (int dx = -reach; dx <= reach; ++dx) {
             const bool crest = std::abs(dx) < reach - 1;
-            tile.set(x + dx, y - crest, land.water.at(crest && row % 3 == 0 ? 0.43 : 0.29));
-            if (crest) tile.set(x + dx, y, land.water.at(0));
+            tile.set(at.x + dx, at.y - crest, light);
+            if (crest) tile.set(at.x + dx, at.y, land.water.at(0));
         }
     }
 }
 
+// Small and of many sizes, drifting along the shore. They keep to the places of some ripples, so
+// that they spread as evenly.
 void addFloes(Canvas& tile, const Land& land, int corners, int variant) {
-    Chance chance(variant + 300);
-    for (int i = 0; i < 7; ++i) {
-        const auto [x, y] = pointInside(chance, 5);
-        const int reach = chance.between(2, 4);
-        const double depth = seaward(corners, variant, x, y);
-        if (depth < 7 || depth > 19) continue;
+    for (int i = 0; const auto& [at, size] : spotsFor(kRipples, variant)) {
+        const double depth = seaward(corners, variant, at.x, at.y);
+        if (depth < 6 || depth > 19 || ++i % 3 != 0) continue;
+        // Whole within the tile, as the ripple is.
+        const int reach = std::max(size.x, 2);
+        if (at.y < 5 || at.y > kTile - 4 || at.x <= reach || at.x >= kTile - 1 - reach) continue;
+        const int x = at.x;
         for (const int lift : {0, 1}) {
-            const int top = y - lift;
+            const int top = at.y - lift;
             tile.fillPolygon({{x - reach, top},
-                              {x - 1, top - 2},
+                              {x - 1, top - 1 - reach / 2},
                               {x + reach, top - 1},
                               {x + reach - 1, top + 1},
-                              {x - 1, top + 2}},
+                              {x - 1, top + 1 + reach / 3}},
                              lift == 0 ? land.beach.at(0) : land.ground.at(0.67));
         }
     }
@@ -149,7 +238,7 @@ void addPools(Canvas& tile, const Land& land, Wetness wetness) {
 Canvas plainTile(const Land& land, int variant) {
     Canvas tile = painted(kTile, kTile, [&](int x, int y) {
         const double patches =
-            0.045 * tileNoise(x, y, 5, 11, variant) + 0.05 * tileNoise(x, y, 13, 12, variant);
+            0.045 * fieldNoise(x, y, 5, 11, variant) + 0.05 * fieldNoise(x, y, 13, 12, variant);
         return land.ground.at(land.openLight + patches + 0.15 * (whiteNoise(x, y, variant) - 0.5));
     });
     switch (land.climate) {
@@ -183,41 +272,34 @@ Canvas waterTile(const Land& land, int corners, int variant) {
     return tile;
 }
 
+// Pools of every size, some run together and others a step apart.
+constexpr Scatter kPools{
+    700, 14, 0.8, 0, {2, 2}, {7, 4}, [](const Spot& a, const Spot& b, Point apart) {
+        const double dx = apart.x / (a.reach.x + b.reach.x + 4.0);
+        const double dy = apart.y / (a.reach.y + b.reach.y + 4.0);
+        return dx * dx + dy * dy >= 0.6;
+    }};
+
 Canvas marshTile(const Land& land, int variant) {
-    // Each tile its own pools, of mixed sizes and spread to near the edges, so that a fen hides the
-    // squares. Their soft ground ends short of the edges.
-    struct Pool {
-        Point middle;
-        double size;
-    };
-    std::vector<Pool> pools;
-    Chance chance(variant * 17 + 5);
-    const int count = chance.between(3, 5);
-    for (int tries = 0; tries < 80 && std::ssize(pools) < count; ++tries) {
-        const double size = pools.empty() ? chance.real(0.9, 1.4) : chance.real(0.45, 0.9);
-        const int reachX = static_cast<int>(9 * size) + 2;
-        const int reachY = static_cast<int>(5 * size) + 2;
-        const Point middle{chance.between(reachX, kTile - 1 - reachX),
-                           chance.between(reachY, kTile - 1 - reachY)};
-        const bool apart = std::ranges::all_of(pools, [&](const Pool& pool) {
-            const double dx = (middle.x - pool.middle.x) / (8.0 * (size + pool.size));
-            const double dy = (middle.y - pool.middle.y) / (4.0 * (size + pool.size));
-            return dx * dx + dy * dy > 1.3;
-        });
-        if (apart) pools.push_back({middle, size});
-    }
+    const std::vector<Spot>& pools = spotsFor(kPools, variant);
     const auto wetness = [&](int x, int y) {
         double wettest = -2;
-        for (const Pool& pool : pools) {
-            wettest = std::max(wettest, 1.6 * poolDepth({x, y}, pool.middle, pool.size));
+        for (const auto& [at, reach] : pools) {
+            const double dx = (x - at.x) / (reach.x + 0.5);
+            const double dy = (y - at.y) / (reach.y + 0.5);
+            wettest = std::max(wettest, 1 - std::sqrt(dx * dx + dy * dy));
         }
-        const double inside = inwardness(x, y, 3);
-        return inside * (wettest + 0.45 * tileNoise(x, y, 8, 33, variant)) - 1.6 * (1 - inside);
+        const double wet = wettest + 0.2 * fieldNoise(x, y, 9, 42, variant);
+        // Soft ground only just around the pools, and none at the edges: there the marsh is the
+        // open land it meets.
+        const double inside = inwardness(x, y, 1.2);
+        return inside * (wet > 0 ? wet : 4 * wet) - 1.6 * (1 - inside);
     };
     Canvas tile = plainTile(land, variant);
     addPools(tile, land, wetness);
-    for (int i = 0; i < 30; ++i) {
-        const Point foot{chance.between(3, kTile - 4), chance.between(5, kTile - 3)};
+    Chance chance(variant * 17 + 5);
+    for (int i = 0; i < 45; ++i) {
+        const Point foot{chance.between(3, kTile - 4), chance.between(6, kTile - 3)};
         const double wet = wetness(foot.x, foot.y);
         if (wet < -0.1 && wet > -1.5) addReeds(tile, land, foot, chance);
     }

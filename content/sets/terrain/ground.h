@@ -9,7 +9,7 @@ namespace content {
 Canvas plainTile(const Land& land, int variant);
 Canvas waterTile(const Land& land, int corners, int variant);
 
-// A marsh has no shapes, so each tile is a few pools that end short of its edges.
+// A marsh has no shapes, so its pools end just short of the edges, which are open land.
 Canvas marshTile(const Land& land, int variant);
 Canvas pondTile(const Land& land, int variant);
 

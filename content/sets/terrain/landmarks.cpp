@@ -197,9 +197,9 @@ Canvas ornamentTile(const Land& land, int ornament) {
             stand(tile, land, boulder(land, 7, 6, 3), {8, 25});
             return tile;
         case kBushesTile:
-            stand(tile, land, bush(land, 13, 11, 1), {19, 9});
-            stand(tile, land, bush(land, 11, 9, 2), {7, 19});
-            stand(tile, land, bush(land, 10, 8, 3), {22, 25});
+            stand(tile, land, shrub(land, 13, 11, 1), {19, 9});
+            stand(tile, land, shrub(land, 11, 9, 2), {7, 19});
+            stand(tile, land, shrub(land, 10, 8, 3), {22, 25});
             return tile;
         case kLoneTreeTile: stand(tile, land, tree(land, 19, 22, 3), {11, 8}); return tile;
         case kPondTile: return pondTile(land, variant);
@@ -215,9 +215,9 @@ Canvas siteTile(const Land& land, int tile) {
     // The forms differ only in what lies about, so that smoothing never changes the site.
     if (tile == builder::kRuinTiles.odd) {
         stand(site, land, boulder(land, 6, 5, 4), {4, 31});
-        stand(site, land, bush(land, 8, 7, 5), {31, 29});
+        stand(site, land, shrub(land, 8, 7, 5), {31, 29});
     } else if (tile != builder::kRuinTiles.even) {
-        stand(site, land, bush(land, 9, 7, 6), {2, 29});
+        stand(site, land, shrub(land, 9, 7, 6), {2, 29});
     }
     return site;
 }

@@ -258,6 +258,23 @@ Canvas bush(const Land& land, int width, int height, int seed) {
     return prop;
 }
 
+Canvas shrub(const Land& land, int width, int height, int seed) {
+    if (land.climate != Climate::kFrozen) return bush(land, width, height, seed);
+    // Dark boughs under a cap of snow, so that it does not read as a ball of snow.
+    Canvas prop = shadowed(width, height, 4);
+    Canvas boughs(width, height);
+    addCrown(boughs, land.needles, {0, 0, width - 1, height - 1}, seed);
+    const Canvas bare = boughs;
+    boughs.paint(boughs.bounds(), [&](int x, int y) {
+        if (bare.get(x, y) == 0 || bare.get(x, y - 1) == 0) return 0;
+        const double line = height * 0.42 + 1.6 * signedNoise(x / 2.0, 3, seed) - 0.1 * x;
+        if (y > line) return 0;
+        return land.ground.at(y + 1 > line || x > width * 0.6 ? 0.5 : 0.85);
+    });
+    prop.draw(boughs, {0, 0});
+    return prop;
+}
+
 Canvas mound(const Land& land, int width, int height, int seed) {
     const double crest = width * (0.36 + 0.24 * whiteNoise(1, 1, seed));
     return painted(width, height, [&](int x, int y) {

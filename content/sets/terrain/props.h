@@ -17,6 +17,8 @@ Canvas shadowed(int width, int height, int depth);
 
 Canvas tree(const Land& land, int width, int height, int seed);
 Canvas bush(const Land& land, int width, int height, int seed);
+// A bush that suits the climate.
+Canvas shrub(const Land& land, int width, int height, int seed);
 Canvas mound(const Land& land, int width, int height, int seed);
 Canvas peak(const Land& land, int width, int height, int seed);
 Canvas boulder(const Land& land, int width, int height, int seed);
