@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <string>
 
 #include "platform/dos/places.h"
@@ -20,8 +22,15 @@ std::string claimFile(std::string_view program) {
 
 FolderClaim::FolderClaim(std::string_view program) {
     const std::string host = claimFile(program);
-    descriptor_ = ::open(host.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (descriptor_ < 0) descriptor_ = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    // Never through a link, and never waiting for a writer, whatever lies under the name.
+    constexpr int kSafe = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    descriptor_ = ::open(host.c_str(), O_RDWR | O_CREAT | kSafe, 0666);
+    if (descriptor_ < 0 && errno != ELOOP) descriptor_ = ::open(host.c_str(), O_RDONLY | kSafe);
+    struct stat status {};
+    if (descriptor_ >= 0 && (fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode))) {
+        ::close(descriptor_);
+        descriptor_ = -1;
+    }
     // A folder in which the claim cannot even be made is one in which nothing can be written.
     if (descriptor_ < 0) {
         held_ = true;

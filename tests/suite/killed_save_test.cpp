@@ -42,12 +42,17 @@ void stopForGood() {
     }
 
 WATCH(int, link, (const char* from, const char* to), (from, to), true)
+WATCH(int, linkat, (int in, const char* from, int into, const char* to, int flags),
+      (in, from, into, to, flags), true)
 WATCH(int, mkdir, (const char* path, mode_t mode), (path, mode), true)
 WATCH(ssize_t, pwrite, (int file, const void* data, size_t size, off_t at), (file, data, size, at),
       false)
 WATCH(int, rename, (const char* from, const char* to), (from, to), true)
+WATCH(int, renameat, (int in, const char* from, int into, const char* to), (in, from, into, to),
+      true)
 WATCH(int, rmdir, (const char* path), (path), true)
 WATCH(int, unlink, (const char* path), (path), true)
+WATCH(int, unlinkat, (int in, const char* path, int flags), (in, path, flags), true)
 
 namespace {
 
@@ -293,7 +298,7 @@ TEST_F(KilledSave, AnotherStartLeavesAProgramAtWorkAlone) {
         mountDrives("D:cd=" + rig::mediumFolder().string());
         EXPECT_EQ(contents(""), atWork) << stopAt;
         EXPECT_THAT(rig::differences(before, atWork),
-                    testing::Contains(strf(".qk-temporaries-%d", child)));
+                    testing::Contains(testing::StartsWith(strf(".qk-work-%d-", child))));
 
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
