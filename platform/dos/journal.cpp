@@ -103,6 +103,8 @@ Names namesAt(int folder) {
         ::close(copy);
         return names;
     }
+    // The copy shares its position with the original, which may have been read before.
+    rewinddir(listing.get());
     while (const dirent* entry = readdir(listing.get())) {
         const std::string_view name = entry->d_name;
         if (name != "." && name != "..") names.emplace_back(name);
