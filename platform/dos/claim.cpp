@@ -35,7 +35,8 @@ int openClaim(const std::string& host, bool create) {
 // taken for one that has gone.
 class ClaimsLock {
 public:
-    ClaimsLock() : descriptor_(::open(currentHostFolder().c_str(), O_RDONLY | O_DIRECTORY | kSafe)) {
+    ClaimsLock()
+        : descriptor_(::open(currentHostFolder().c_str(), O_RDONLY | O_DIRECTORY | kSafe)) {
         while (descriptor_ >= 0 && flock(descriptor_, LOCK_EX) != 0 && errno == EINTR) {
         }
     }
@@ -53,7 +54,8 @@ private:
 
 FolderClaim::FolderClaim(std::string_view program, char scratchTag) {
     const ClaimsLock lock;
-    descriptor_ = openClaim(joined(currentHostFolder(), std::string(kClaimPrefix) + std::string(program)), true);
+    descriptor_ = openClaim(
+        joined(currentHostFolder(), std::string(kClaimPrefix) + std::string(program)), true);
     // A folder in which the claim cannot even be made is one in which nothing can be written.
     if (descriptor_ < 0) {
         held_ = true;

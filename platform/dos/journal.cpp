@@ -289,14 +289,14 @@ Names foldersOf(const Plan& plan) {
 // What stands at the place goes to its backup, unless it has gone already.
 bool setAside(int folder, const PlanStep& step, Node expected) {
     const Node old = nodeIn(folder, step.name);
-    if (old == Node::Missing || step.backup.empty() || nodeIn(folder, step.backup) != Node::Missing) {
+    if (old == Node::Missing || step.backup.empty() ||
+        nodeIn(folder, step.backup) != Node::Missing) {
         return true;
     }
     if (old != expected) return false;
     // With a second link the file is not missing for even a moment.
     const bool linked =
-        isPutting(step) &&
-        linkat(folder, step.name.c_str(), folder, step.backup.c_str(), 0) == 0;
+        isPutting(step) && linkat(folder, step.name.c_str(), folder, step.backup.c_str(), 0) == 0;
     return linked || moveIn(folder, step.name, step.backup);
 }
 
@@ -485,8 +485,8 @@ std::optional<std::string> readControlFile(int descriptor) {
     std::string content(static_cast<std::size_t>(status.st_size), '\0');
     std::size_t done = 0;
     while (done < content.size()) {
-        const ssize_t count = pread(descriptor, &content[done], content.size() - done,
-                                    static_cast<off_t>(done));
+        const ssize_t count =
+            pread(descriptor, &content[done], content.size() - done, static_cast<off_t>(done));
         if (count < 0 && errno == EINTR) continue;
         if (count <= 0) break;
         done += count;
@@ -523,8 +523,9 @@ bool settle(const std::string& gameFolder, int game, const std::string& owner,
     if (contents.plan) {
         const Plan& plan = *contents.plan;
         // The whole plan is checked before its first step.
-        if (!std::ranges::all_of(foldersOf(plan),
-                                 [&](const std::string& folder) { return folders.isSound(folder); })) {
+        if (!std::ranges::all_of(foldersOf(plan), [&](const std::string& folder) {
+                return folders.isSound(folder);
+            })) {
             return false;
         }
         if (plan.mode == kCommitting) {
@@ -539,7 +540,8 @@ bool settle(const std::string& gameFolder, int game, const std::string& owner,
     }
     const std::string prefix = strf("%s%s-", kTemporaryPrefix, owner);
     Names temporaryFolders = contents.temporaryFolders;
-    if (contents.plan) std::ranges::copy(foldersOf(*contents.plan), std::back_inserter(temporaryFolders));
+    if (contents.plan)
+        std::ranges::copy(foldersOf(*contents.plan), std::back_inserter(temporaryFolders));
     for (const std::string& folder : temporaryFolders) {
         const int descriptor = folders.at(folder);
         if (descriptor >= 0) removeNamesAt(descriptor, prefix);
@@ -660,8 +662,8 @@ void holdTemporaries() {
     mine.root = currentHostFolder();
     const FolderLock lock(mine.root);
     const std::string path = joined(mine.root, std::string(kWorkPrefix) + mine.owner);
-    Descriptor file(::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                           kFileMode));
+    Descriptor file(
+        ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kFileMode));
     if (!file.valid()) return;
     if (flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
         unlink(path.c_str());

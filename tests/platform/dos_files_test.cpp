@@ -362,27 +362,31 @@ TEST_F(DosFiles, AStartActsOnlyInsideTheGameFolder) {
     const std::string outside = host("outside").string();
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"an absolute place",
-         [&] { put(kGoneFile, records({"Jcommit", "D" + outside, "VICTIM", "", part(1), "E"})); }},
+         [&] {
+             put(kGoneFile, records({"Jcommit", "D" + outside, "VICTIM", "", part(1), "E"}));
+         }},
         {"a place above the folder",
          [&] {
              put(kGoneFile, records({"Jcommit", "D.:../../outside", "VICTIM", "", part(1), "E"}));
          }},
         {"a link on the way",
-         [&] { put(kGoneFile, records({"Jcommit", "D.:LINK", "VICTIM", "", part(1), "E"})); }},
+         [&] {
+             put(kGoneFile, records({"Jcommit", "D.:LINK", "VICTIM", "", part(1), "E"}));
+         }},
         {"a temporary name that is no temporary",
          [&] {
-             put(kGoneFile,
-                 records({"Jcommit", "P.:", "A.DAT", "../../outside/VICTIM", "", "E"}));
+             put(kGoneFile, records({"Jcommit", "P.:", "A.DAT", "../../outside/VICTIM", "", "E"}));
          }},
         {"another process's backup",
          [&] {
              put(kGoneFile, records({"Jrevert", "D.:", "A.DAT", "", ".qk-part-1-ab-1", "E"}));
          }},
         {"folders of temporaries elsewhere",
-         [&] { put(kGoneFile, records({"T" + outside + "/SUB", "T.:LINK/SUB", "M.:LINK"})); }},
+         [&] {
+             put(kGoneFile, records({"T" + outside + "/SUB", "T.:LINK/SUB", "M.:LINK"}));
+         }},
         {"a link to a plan", [&] { fs::create_symlink(host("outside/plan"), host(kGoneFile)); }},
-        {"a link to an endless file",
-         [&] { fs::create_symlink("/dev/zero", host(kGoneFile)); }},
+        {"a link to an endless file", [&] { fs::create_symlink("/dev/zero", host(kGoneFile)); }},
         {"a pipe", [&] { ASSERT_EQ(mkfifo(host(kGoneFile).c_str(), 0600), 0); }},
         {"a huge file",
          [&] {

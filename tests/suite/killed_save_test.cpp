@@ -45,7 +45,7 @@ struct Disk {
     bool committing = false;  // a file or folder has been put in place since the plan was written
     bool planned = false;     // a plan has been written, and not yet marked done
     bool finishing = false;   // the plan has been marked done, and that is not flushed yet
-    std::string call;  // the last change of a name
+    std::string call;         // the last change of a name
     std::vector<std::string> faults;
     int flushesToFail = 0;  // the n-th flush fails, counting from 1
     bool flushFailed = false;
@@ -152,8 +152,8 @@ WATCH(int, linkat, (int in, const char* from, int into, const char* to, int flag
       (in, from, into, to, flags), true, changeName(in, from, into, to, false))
 WATCH(int, mkdir, (const char* path, mode_t mode), (path, mode), true,
       changeName(AT_FDCWD, path, AT_FDCWD, nullptr, false))
-WATCH(ssize_t, pwrite, (int file, const void* data, size_t size, off_t at),
-      (file, data, size, at), false, noteWrite(file, data, size))
+WATCH(ssize_t, pwrite, (int file, const void* data, size_t size, off_t at), (file, data, size, at),
+      false, noteWrite(file, data, size))
 WATCH(int, rename, (const char* from, const char* to), (from, to), true,
       changeName(AT_FDCWD, from, AT_FDCWD, to, false))
 WATCH(int, renameat, (int in, const char* from, int into, const char* to), (in, from, into, to),
