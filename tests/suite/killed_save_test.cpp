@@ -269,6 +269,17 @@ protected:
         }
     }
 
+    // The game folder before and after `changeFiles`, which is left as it was before.
+    std::pair<FolderContents, FolderContents> oldAndNew() {
+        writeText("A.DAT", "old a");
+        writeText("B.DAT", "old b");
+        const FolderContents before = contents("");
+        separately([&] { changeFiles(false); });
+        const FolderContents after = contents("");
+        restore(before);
+        return {before, after};
+    }
+
     // Files of the game folder, changed together. With `blocked` the last one cannot take its
     // place, since a folder stands there by then.
     void changeFiles(bool blocked) const {
@@ -444,12 +455,7 @@ TEST_F(KilledSave, AnotherStartLeavesAProgramAtWorkAlone) {
 // was moved, or in a copy of it, which leaves the original as the kill left it.
 TEST_F(KilledSave, AKilledCommitIsSettledWhereTheFolderIsNow) {
     namespace fs = std::filesystem;
-    writeText("A.DAT", "old a");
-    writeText("B.DAT", "old b");
-    const FolderContents before = contents("");
-    separately([&] { changeFiles(false); });
-    const FolderContents after = contents("");
-    restore(before);
+    const auto [before, after] = oldAndNew();
     const fs::path copy = otherFolder("copy");
     const fs::path moved = otherFolder("moved");
     for (int change = 1;; ++change) {
@@ -496,12 +502,7 @@ TEST_F(KilledSave, WhatTheJournalReliesOnIsFlushedFirst) {
 
 // A flush that the disk fails fails the save, and the next start finds one whole version.
 TEST_F(KilledSave, AFailedFlushIsReportedAndTheCommitStaysWhole) {
-    writeText("A.DAT", "old a");
-    writeText("B.DAT", "old b");
-    const FolderContents before = contents("");
-    separately([&] { changeFiles(false); });
-    const FolderContents after = contents("");
-    restore(before);
+    const auto [before, after] = oldAndNew();
     constexpr int kNoFlushFailed = 3;
     constexpr int kReportedAsFailed = 4;
     for (int flush = 1;; ++flush) {
