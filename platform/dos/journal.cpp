@@ -517,8 +517,9 @@ void sayLeft(const std::string& name) {
 // What a process that is gone left: its commit is finished or undone as its plan says, and its
 // temporary files go. Without a whole plan nothing was renamed yet, and what its transaction
 // made goes too. What cannot be done stays for the next start.
-bool settle(const std::string& gameFolder, int game, const std::string& owner,
-            const Contents& contents) {
+enum class Settled { Untrusted, NotYet, Done };
+Settled settle(const std::string& gameFolder, int game, const std::string& owner,
+               const Contents& contents) {
     Folders folders(gameFolder);
     if (contents.plan) {
         const Plan& plan = *contents.plan;
@@ -526,16 +527,16 @@ bool settle(const std::string& gameFolder, int game, const std::string& owner,
         if (!std::ranges::all_of(foldersOf(plan), [&](const std::string& folder) {
                 return folders.isSound(folder);
             })) {
-            return false;
+            return Settled::Untrusted;
         }
         if (plan.mode == kCommitting) {
             if (goForward(folders, plan) == plan.steps.size() && syncFolders(folders, plan)) {
                 dropBackups(folders, plan);
             } else if (!goBack(folders, plan)) {
-                return true;
+                return Settled::NotYet;
             }
         } else if (plan.mode == kUndoing && !goBack(folders, plan)) {
-            return true;
+            return Settled::NotYet;
         }
     }
     const std::string prefix = strf("%s%s-", kTemporaryPrefix, owner);
@@ -554,7 +555,7 @@ bool settle(const std::string& gameFolder, int game, const std::string& owner,
             if (parent >= 0 && !name.empty()) sweepAt(parent, name);
         }
     }
-    return true;
+    return Settled::Done;
 }
 
 void recoverOne(const std::string& gameFolder, int game, const std::string& name,
@@ -579,8 +580,10 @@ void recoverOne(const std::string& gameFolder, int game, const std::string& name
     const std::optional<std::string> text = readControlFile(work.get());
     const std::optional<Contents> contents =
         text ? contentsOf(*text, owner) : std::optional<Contents>();
-    if (!contents || !settle(gameFolder, game, owner, *contents)) return sayLeft(name);
-    if (unlinkat(game, name.c_str(), 0) == 0) syncDescriptor(game);
+    const Settled settled =
+        contents ? settle(gameFolder, game, owner, *contents) : Settled::Untrusted;
+    if (settled == Settled::Untrusted) sayLeft(name);
+    if (settled == Settled::Done && unlinkat(game, name.c_str(), 0) == 0) syncDescriptor(game);
 }
 
 // --- This process's file ---
