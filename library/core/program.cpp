@@ -109,8 +109,13 @@ int xRunProgram(const xPROGRAM& program, const Arguments& arguments) {
         print(program.usage);
         return request.status;
     }
-    const dos::FolderClaim claim(program.name);
+    const dos::FolderClaim claim(program.name, program.tag);
     if (!claim.held()) return refuseSecondCopy(program);
+    // Those of a program that was killed, and of this one.
+    dos::forIdlePrograms([](char tag) {
+        xSetScratchTag(tag);
+        xDeleteScratchFiles();
+    });
     xSetScratchTag(program.tag);
     xDeleteScratchFiles();
     if (request.instead) return request.instead();

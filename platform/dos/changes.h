@@ -8,10 +8,8 @@
 
 namespace dos {
 
-inline constexpr std::string_view kTemporaryPrefix = ".qk-part-";
-
-// A new name in the same folder. It does not fit 8.3, so no search lists it.
-std::string temporaryBeside(const std::string& host);
+// Whether a transaction holds changes back. Its files are flushed together, at its commit.
+bool isHeld();
 
 bool isScratch(std::string_view host);
 
@@ -26,16 +24,5 @@ bool putInPlace(const std::string& temporary, const std::string& host, std::stri
 
 // Dooms the transaction under way, if there is one.
 void noteFailure(std::string_view path);
-
-// Removes a folder that holds nothing but temporary names, such as a killed program leaves.
-bool sweepAway(const std::string& folder);
-
-// What a change displaced, kept under the name `backup`, goes back to its place. False when it
-// could not.
-bool putBack(const std::string& backup, const std::string& host);
-
-// Or it goes for good once the change is made; a `folder` that holds more than temporary names
-// goes back to its place instead.
-void dropBackup(const std::string& backup, const std::string& host, bool folder);
 
 }  // namespace dos

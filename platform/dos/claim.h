@@ -2,15 +2,17 @@
 // files at the same time.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 namespace dos {
 
 class FolderClaim {
 public:
-    // Tries to claim the current folder for the program of this name. The system drops the claim
-    // when the process ends, however it ends, so a killed program never blocks the next.
-    explicit FolderClaim(std::string_view program);
+    // Tries to claim the current folder for the program of this name, which keeps its scratch
+    // files under `scratchTag`. The system drops the claim when the process ends, however it
+    // ends, so a killed program never blocks the next.
+    explicit FolderClaim(std::string_view program, char scratchTag = 0);
     ~FolderClaim();
     FolderClaim(const FolderClaim&) = delete;
     FolderClaim& operator=(const FolderClaim&) = delete;
@@ -22,5 +24,9 @@ private:
     int descriptor_ = -1;
     bool held_ = false;
 };
+
+// Calls `tidy` with the scratch tag of each program that has claimed the current folder and does
+// not run there now. Meanwhile no program can claim it.
+void forIdlePrograms(const std::function<void(char scratchTag)>& tidy);
 
 }  // namespace dos

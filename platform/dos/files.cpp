@@ -89,7 +89,7 @@ int create(std::string_view path) {
     const std::optional<Place> place = locateForChange(path);
     if (stepFails() || openFails(path) || !place || !canBeReplaced(place->host)) return kFailed;
     journal::holdTemporaries();
-    const std::string temporary = temporaryBeside(place->host);
+    const std::string temporary = journal::temporaryBeside(place->host);
     const int descriptor =
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
     if (descriptor < 0) {
@@ -134,8 +134,9 @@ int readBuffered(OpenFile& file, ByteSpan buffer) {
 }
 
 bool finish(const OpenFile& file) {
-    const bool whole =
-        !stepFails() && !file.spoilt && (isScratch(file.host) || fsync(file.descriptor) == 0);
+    // In a transaction the commit flushes all its files at once, before the journal names them.
+    const bool whole = !stepFails() && !file.spoilt &&
+                       (isScratch(file.host) || isHeld() || fsync(file.descriptor) == 0);
     const bool closed = ::close(file.descriptor) == 0;
     const bool placed = whole && closed && putInPlace(file.temporary, file.host, file.path);
     if (!placed) {

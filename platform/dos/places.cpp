@@ -203,6 +203,27 @@ std::string currentFolder() {
 
 std::string currentHostFolder() { return mounts().currentHost; }
 
+std::optional<std::string> anchoredPath(const std::string& host) {
+    const Mounts& all = mounts();
+    const std::optional<int> drive = innermostDrive(all, host);
+    std::string root = all.currentHost;
+    char anchor = '.';
+    if (!holds(root, host)) {
+        if (!drive || !anchorFolder(static_cast<char>('A' + *drive))) return std::nullopt;
+        root = all.drives[*drive]->root;
+        anchor = static_cast<char>('A' + *drive);
+    }
+    const std::size_t start = root.size() + (root.ends_with('/') ? 0 : 1);
+    const std::string below = host.substr(std::min(host.size(), start));
+    return strf("%c:%s", anchor, below);
+}
+
+std::optional<std::string> anchorFolder(char anchor) {
+    const Drive* drive = driveAt(anchor - 'A');
+    if (!drive || drive->kind == DriveKind::Cd) return std::nullopt;
+    return drive->root;
+}
+
 std::optional<DriveKind> driveKind(int drive) {
     const Drive* mounted = driveAt(drive);
     return mounted ? std::optional(mounted->kind) : std::nullopt;

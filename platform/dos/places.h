@@ -23,6 +23,14 @@ std::optional<Place> locateForChange(std::string_view path);
 
 std::string currentHostFolder();
 
+// A host path as a journal names it, so that it stays right when the folders move: "." for the
+// current folder or the letter of the drive that holds it, a colon, and the names below that, as
+// in ".:SET/A.DAT". Nothing for a path outside every drive that can change.
+std::optional<std::string> anchoredPath(const std::string& host);
+
+// Where such a path starts: the root of a drive that can change; nothing for any other letter.
+std::optional<std::string> anchorFolder(char anchor);
+
 // Where a host path really is, unless that lies outside the drive.
 std::optional<std::string> followInside(int drive, const std::string& host);
 

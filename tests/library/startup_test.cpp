@@ -191,6 +191,13 @@ TEST_F(Startup, AKilledCopyDoesNotBlockTheNext) {
     program_.work = [] { l_steps += xFileExists("_SVXV1.TMP") ? "old view " : "work "; };
     EXPECT_EQ(run(), Outcome(kExitSuccess, ""));
     EXPECT_EQ(l_steps, "work ");
+
+    // Another program removes them too, while the killed one is not running.
+    writeText("_SVXV1.TMP", "");
+    program_.name = "OTHER";
+    program_.tag = 'Y';
+    EXPECT_EQ(run(), Outcome(kExitSuccess, ""));
+    EXPECT_FALSE(exists("_SVXV1.TMP"));
 }
 
 TEST_F(Startup, ATemporaryFileThatCannotBeDeletedDoesNotHoldUpTheEnd) {

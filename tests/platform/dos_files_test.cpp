@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 #include "platform/base/text.h"
+#include "platform/dos/claim.h"
 #include "platform/dos/faults.h"
 #include "platform/dos/files.h"
 #include "tests/support/folders.h"
@@ -315,42 +318,117 @@ TEST_F(DosFiles, OpenSeesHeldChangesAndAnAbandonedTransactionLeavesOnlyScratchFi
     EXPECT_THAT(rig::differences(before, everything()), ElementsAre("c/game/ZIP.TMP"));
 }
 
-// The next start finishes a commit whose journal is whole, and ignores one that was cut short,
-// since nothing was renamed before it was complete. The temporary files of its program go either
-// way.
-TEST_F(DosFiles, AStartFinishesACommitThatAWholeJournalDescribes) {
-    const pid_t gone = fork();
-    if (gone == 0) _exit(0);
-    waitpid(gone, nullptr, 0);
-    const std::string part = strf(".qk-part-%d-1", gone);
-    const std::string journal = std::string("qk-journal\0commit\0P", 19) + host("c/game").string() +
-                                '/' + part + '\0' + host("c/game/A.DAT").string() + '\0' + '\0' +
-                                std::string("E\0", 2);
-    for (const std::size_t cut : {journal.size() - 1, journal.size() - 2, journal.size()}) {
-        put("c/game/A.DAT", "old");
-        put("c/game/" + part, "new");
-        put(strf("c/game/.qk-journal-%d", gone), journal.substr(0, cut));
+// The file of a process that is gone, and its temporary names.
+constexpr std::string_view kGone = "999999-feed";
+const std::string kGoneFile = strf("c/game/.qk-work-%s", kGone);
+std::string part(int n) { return strf(".qk-part-%s-%d", kGone, n); }
+
+std::string records(std::initializer_list<std::string_view> fields) {
+    std::string text;
+    for (const std::string_view field : fields) text.append(field).append(1, '\0');
+    return text;
+}
+
+// The next start finishes a commit whose plan is whole, undoes one that says so, and ignores one
+// that was cut short, since nothing was renamed before it was complete. The temporary files of
+// its program go either way.
+TEST_F(DosFiles, AStartSettlesACommitAsAWholePlanSays) {
+    const std::string forward = records({"Jcommit", "P.:", "A.DAT", part(1), part(2), "E"});
+    const std::string back = records({"Jrevert", "P.:", "A.DAT", part(1), part(2), "E"});
+    const std::tuple<std::string, const char*, const char*> cases[] = {
+        {forward, "old", "new"},
+        {forward.substr(0, forward.size() - 1), "old", "old"},
+        {forward.substr(0, forward.size() - 2), "old", "old"},
+        {back, "new", "old"},
+    };
+    for (const auto& [journal, there, settled] : cases) {
+        put("c/game/A.DAT", there);
+        put("c/game/" + part(std::string_view(there) == "old" ? 1 : 2),
+            std::string_view(there) == "old" ? "new" : "old");
+        put(kGoneFile, journal);
         EXPECT_EQ(dos::mount("C:fixed=..", host("c/game").string()), std::nullopt);
-        EXPECT_EQ(load("a.dat"), cut == journal.size() ? "new" : "old") << cut;
+        EXPECT_EQ(load("a.dat"), settled) << journal.size();
         EXPECT_THAT(rig::differences({}, rig::contentsOf(host("c/game"))), ElementsAre("A.DAT"));
     }
 }
 
-// A journal that outlived its finished commit, by a process whose number this one now has, goes
-// before this one takes the number's marker: else a later start would delete again a file that
-// has been made anew since.
-TEST_F(DosFiles, AJournalLeftUnderThisProcesssNumberGoesFirst) {
-    const std::string journal =
-        std::string("qk-journal\0commit\0D", 19) + '\0' + host("c/game/B.DAT").string() + '\0' +
-        host(strf("c/game/.qk-part-%d-99", getpid())).string() + '\0' + std::string("E\0", 2);
-    put(strf("c/game/.qk-journal-%d", getpid()), journal);
-    put(strf("c/game/.qk-temporaries-%d", getpid()), "");
-    EXPECT_TRUE(save("a.dat", "a"));
-    put("c/game/B.DAT", "made anew");
-    EXPECT_EQ(dos::mount("C:fixed=..", host("c/game").string()), std::nullopt);
-    EXPECT_EQ(load("b.dat"), "made anew");
-    EXPECT_THAT(rig::differences({}, rig::contentsOf(host("c/game"))),
-                ElementsAre("A.DAT", "B.DAT"));
+// Whatever hidden file lies in the game folder, a start changes nothing outside it, does not
+// hang, and leaves a file that it cannot trust where it is.
+TEST_F(DosFiles, AStartActsOnlyInsideTheGameFolder) {
+    put("outside/VICTIM", "victim");
+    put("outside/SUB/" + part(1), "someone's");
+    put("outside/plan", records({"Jcommit", "D.:", "A.DAT", "", part(1), "E"}));
+    fs::create_directory_symlink(host("outside"), host("c/game/LINK"));
+    const std::string outside = host("outside").string();
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"an absolute place",
+         [&] {
+             put(kGoneFile, records({"Jcommit", "D" + outside, "VICTIM", "", part(1), "E"}));
+         }},
+        {"a place above the folder",
+         [&] {
+             put(kGoneFile, records({"Jcommit", "D.:../../outside", "VICTIM", "", part(1), "E"}));
+         }},
+        {"a link on the way",
+         [&] {
+             put(kGoneFile, records({"Jcommit", "D.:LINK", "VICTIM", "", part(1), "E"}));
+         }},
+        {"a temporary name that is no temporary",
+         [&] {
+             put(kGoneFile, records({"Jcommit", "P.:", "A.DAT", "../../outside/VICTIM", "", "E"}));
+         }},
+        {"another process's backup",
+         [&] {
+             put(kGoneFile, records({"Jrevert", "D.:", "A.DAT", "", ".qk-part-1-ab-1", "E"}));
+         }},
+        {"folders of temporaries elsewhere",
+         [&] {
+             put(kGoneFile, records({"T" + outside + "/SUB", "T.:LINK/SUB", "M.:LINK"}));
+         }},
+        {"a link to a plan", [&] { fs::create_symlink(host("outside/plan"), host(kGoneFile)); }},
+        {"a link to an endless file", [&] { fs::create_symlink("/dev/zero", host(kGoneFile)); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(host(kGoneFile).c_str(), 0600), 0); }},
+        {"a huge file",
+         [&] {
+             put(kGoneFile, "");
+             fs::resize_file(host(kGoneFile), std::uintmax_t{1} << 30);
+         }},
+        {"a claim that is a link",
+         [&] { fs::create_symlink(host("outside/CLAIM"), host("c/game/.qk-running-TEST")); }},
+        {"an earlier kind of journal",
+         [&] {
+             put("c/game/.qk-journal-1",
+                 records({"qk-journal", "commit", "D", outside + "/VICTIM", "", "E"}));
+         }},
+    };
+    const rig::FolderContents before = rig::contentsOf(host("outside"));
+    for (const auto& [what, plant] : cases) {
+        SCOPED_TRACE(what);
+        put("c/game/A.DAT", "old");
+        plant();
+        const auto isThere = [&] {
+            return fs::symlink_status(host(kGoneFile)).type() != fs::file_type::not_found;
+        };
+        const bool planted = isThere();
+        const pid_t start = fork();
+        if (start == 0) {
+            alarm(10);
+            const bool mounted =
+                dos::mount("C:fixed=..;D:cd=../../disc", host("c/game").string()) == std::nullopt;
+            const dos::FolderClaim claim("TEST");
+            _exit(mounted && claim.held() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(start, &status, 0), start);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ(rig::contentsOf(host("outside")), before);
+        EXPECT_EQ(load("a.dat"), "old");
+        for (const char* planted : {".qk-running-TEST", ".qk-journal-1"}) {
+            fs::remove(host("c/game") / planted);
+        }
+        EXPECT_EQ(isThere(), planted) << "a file that cannot be trusted stays where it is";
+        fs::remove(host(kGoneFile));
+    }
 }
 
 TEST_F(DosFiles, AnInnerTransactionJoinsTheOuterOne) {

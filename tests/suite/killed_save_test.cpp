@@ -1,11 +1,15 @@
 // What a program that is killed in the middle of a save leaves behind. The linker sends every call
 // that changes the disk through here, and the disk as it is just then is what a kill would leave.
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 
+#include <climits>
 #include <csignal>
+#include <set>
 
 #include "installer/files/packed_files.h"
 #include "library/files/zip.h"
@@ -30,24 +34,152 @@ void stopForGood() {
     static_cast<void>(::write(l_stopped, &stopped, 1));
     for (;;) pause();
 }
+
+// A model of what a power cut would lose: what was written, and the names that changed, since
+// they were last flushed. It finds a change that a journal relies on before it is on the disk.
+struct Disk {
+    bool watching = false;
+    std::set<ino_t> data;     // files written
+    std::set<ino_t> journal;  // the same, for a process's work file
+    std::set<ino_t> names;    // folders whose names changed
+    bool committing = false;  // a file or folder has been put in place since the plan was written
+    bool planned = false;     // a plan has been written, and not yet marked done
+    bool finishing = false;   // the plan has been marked done, and that is not flushed yet
+    std::string call;         // the last change of a name
+    std::vector<std::string> faults;
+    int flushesToFail = 0;  // the n-th flush fails, counting from 1
+    bool flushFailed = false;
+};
+Disk l_disk;
+
+ino_t inodeAt(int folder, const std::string& path, int flags = 0) {
+    struct stat status {};
+    return fstatat(folder, path.c_str(), &status, flags) == 0 ? status.st_ino : 0;
+}
+
+std::string folderOf(const std::string& path) {
+    const std::size_t cut = path.rfind('/');
+    return cut == path.npos ? "." : cut == 0 ? "/" : path.substr(0, cut);
+}
+
+bool isPlain(const char* path) {
+    const std::string_view whole = path;
+    const std::string_view name = whole.substr(whole.rfind('/') + 1);
+    return !name.empty() && !name.starts_with('.');
+}
+
+void fault(const char* what) { l_disk.faults.push_back(std::string(what) + " at " + l_disk.call); }
+
+// `to` is empty where only one name changes.
+void changeName(int in, const char* from, int into, const char* to, bool removes) {
+    if (!l_disk.watching) return;
+    l_disk.call = std::string(from) + (to ? std::string(" -> ") + to : "");
+    const bool plain = isPlain(from) || (to && isPlain(to));
+    const bool placing = to && isPlain(from) != isPlain(to);
+    if (plain && !l_disk.journal.empty()) fault("a name changed before the journal was flushed");
+    if (placing && !isPlain(from) && l_disk.data.contains(inodeAt(in, from))) {
+        fault("a file was put in place before its content was on the disk");
+    }
+    if (placing && l_disk.planned && !l_disk.committing && !l_disk.names.empty()) {
+        fault("a commit began before the names of its new files were on the disk");
+    }
+    if (removes && !plain && l_disk.finishing) {
+        fault("a backup went before the journal said that the commit was done");
+    }
+    if (removes) {
+        const ino_t gone = inodeAt(in, from, AT_SYMLINK_NOFOLLOW);
+        for (std::set<ino_t>* unflushed : {&l_disk.data, &l_disk.journal, &l_disk.names}) {
+            unflushed->erase(gone);
+        }
+    }
+    l_disk.names.insert(inodeAt(in, folderOf(from)));
+    if (to) l_disk.names.insert(inodeAt(into, folderOf(to)));
+    l_disk.committing = l_disk.committing || placing;
+}
+
+void noteWrite(int file, const void* data, size_t size) {
+    if (!l_disk.watching) return;
+    char path[PATH_MAX] = {};
+    static_cast<void>(readlink(strf("/proc/self/fd/%d", file).c_str(), path, sizeof path - 1));
+    const ino_t inode = inodeAt(file, "", AT_EMPTY_PATH);
+    if (std::string_view(path).find("/.qk-work-") == std::string_view::npos) {
+        l_disk.data.insert(inode);
+        return;
+    }
+    const std::string_view text(static_cast<const char*>(data), size);
+    if (text == "finish") {
+        if (!l_disk.names.empty()) fault("the plan let go before its steps were on the disk");
+        l_disk.finishing = true;
+        l_disk.planned = false;
+    }
+    if (text.starts_with('J')) {
+        l_disk.planned = true;
+        l_disk.committing = false;
+    }
+    // The folders of temporary files help to tidy up, and need not last.
+    if (!text.starts_with('T')) l_disk.journal.insert(inode);
+}
+
+bool flushFails() {
+    if (l_disk.flushesToFail <= 0 || --l_disk.flushesToFail > 0) return false;
+    l_disk.flushFailed = true;
+    errno = EIO;
+    return true;
+}
+
+void flushed(std::optional<ino_t> inode) {
+    for (std::set<ino_t>* unflushed : {&l_disk.data, &l_disk.journal, &l_disk.names}) {
+        if (inode) unflushed->erase(*inode);
+        if (!inode) unflushed->clear();
+    }
+    if (l_disk.journal.empty()) l_disk.finishing = false;
+}
 }  // namespace
 
-#define WATCH(Result, call, parameters, arguments, changesName)                              \
+#define WATCH(Result, call, parameters, arguments, changesName, note)                        \
     extern "C" Result __real_##call parameters;                                              \
     extern "C" Result __wrap_##call parameters {                                             \
         if (l_beforeChange) l_beforeChange();                                                \
         if ((changesName) && l_namesToKill > 0 && --l_namesToKill == 0) std::raise(SIGKILL); \
         if ((changesName) && l_namesToStop > 0 && --l_namesToStop == 0) stopForGood();       \
+        note;                                                                                \
         return __real_##call arguments;                                                      \
     }
 
-WATCH(int, link, (const char* from, const char* to), (from, to), true)
-WATCH(int, mkdir, (const char* path, mode_t mode), (path, mode), true)
+WATCH(int, link, (const char* from, const char* to), (from, to), true,
+      changeName(AT_FDCWD, from, AT_FDCWD, to, false))
+WATCH(int, linkat, (int in, const char* from, int into, const char* to, int flags),
+      (in, from, into, to, flags), true, changeName(in, from, into, to, false))
+WATCH(int, mkdir, (const char* path, mode_t mode), (path, mode), true,
+      changeName(AT_FDCWD, path, AT_FDCWD, nullptr, false))
 WATCH(ssize_t, pwrite, (int file, const void* data, size_t size, off_t at), (file, data, size, at),
-      false)
-WATCH(int, rename, (const char* from, const char* to), (from, to), true)
-WATCH(int, rmdir, (const char* path), (path), true)
-WATCH(int, unlink, (const char* path), (path), true)
+      false, noteWrite(file, data, size))
+WATCH(int, rename, (const char* from, const char* to), (from, to), true,
+      changeName(AT_FDCWD, from, AT_FDCWD, to, false))
+WATCH(int, renameat, (int in, const char* from, int into, const char* to), (in, from, into, to),
+      true, changeName(in, from, into, to, false))
+WATCH(int, rmdir, (const char* path), (path), true,
+      changeName(AT_FDCWD, path, AT_FDCWD, nullptr, true))
+WATCH(int, unlink, (const char* path), (path), true,
+      changeName(AT_FDCWD, path, AT_FDCWD, nullptr, true))
+WATCH(int, unlinkat, (int in, const char* path, int flags), (in, path, flags), true,
+      changeName(in, path, in, nullptr, true))
+
+// Flushes, which may fail as a disk fails.
+extern "C" int __real_fsync(int file);
+extern "C" int __wrap_fsync(int file) {
+    if (flushFails()) return -1;
+    const int result = __real_fsync(file);
+    if (result == 0) flushed(inodeAt(file, "", AT_EMPTY_PATH));
+    return result;
+}
+extern "C" int __real_syncfs(int file);
+extern "C" int __wrap_syncfs(int file) {
+    if (flushFails()) return -1;
+    const int result = __real_syncfs(file);
+    if (result == 0) flushed(std::nullopt);
+    return result;
+}
 
 namespace {
 
@@ -135,6 +267,17 @@ protected:
                 writeFile(path, wanted.at(path));
             }
         }
+    }
+
+    // The game folder before and after `changeFiles`, which is left as it was before.
+    std::pair<FolderContents, FolderContents> oldAndNew() {
+        writeText("A.DAT", "old a");
+        writeText("B.DAT", "old b");
+        const FolderContents before = contents("");
+        separately([&] { changeFiles(false); });
+        const FolderContents after = contents("");
+        restore(before);
+        return {before, after};
     }
 
     // Files of the game folder, changed together. With `blocked` the last one cannot take its
@@ -293,7 +436,7 @@ TEST_F(KilledSave, AnotherStartLeavesAProgramAtWorkAlone) {
         mountDrives("D:cd=" + rig::mediumFolder().string());
         EXPECT_EQ(contents(""), atWork) << stopAt;
         EXPECT_THAT(rig::differences(before, atWork),
-                    testing::Contains(strf(".qk-temporaries-%d", child)));
+                    testing::Contains(testing::StartsWith(strf(".qk-work-%d-", child))));
 
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
@@ -304,6 +447,83 @@ TEST_F(KilledSave, AnotherStartLeavesAProgramAtWorkAlone) {
             EXPECT_THAT(changed,
                         testing::ElementsAre("A.DAT", "B.DAT", "LAST.DAT", "NEW/", "NEW/C.DAT"));
         }
+        restore(before);
+    }
+}
+
+// A commit killed at any change is settled where its folder is by the next start: after the folder
+// was moved, or in a copy of it, which leaves the original as the kill left it.
+TEST_F(KilledSave, AKilledCommitIsSettledWhereTheFolderIsNow) {
+    namespace fs = std::filesystem;
+    const auto [before, after] = oldAndNew();
+    const fs::path copy = otherFolder("copy");
+    const fs::path moved = otherFolder("moved");
+    for (int change = 1;; ++change) {
+        SCOPED_TRACE(strf("killed at change %d", change));
+        const int status = statusApart([&] {
+            l_namesToKill = change;
+            changeFiles(false);
+            l_namesToKill = 0;
+        });
+        if (!WIFSIGNALED(status)) break;
+        fs::remove_all(copy);
+        fs::copy(gameFolder(), copy, fs::copy_options::recursive);
+        const FolderContents left = contents("");
+        ASSERT_EQ(dos::mount("", copy.string()), std::nullopt);
+        EXPECT_TRUE(isOldOrNew(before, after, rig::contentsOf(copy)));
+        EXPECT_EQ(contents(""), left);
+
+        fs::rename(gameFolder(), moved);
+        ASSERT_EQ(dos::mount("", moved.string()), std::nullopt);
+        EXPECT_TRUE(isOldOrNew(before, after, rig::contentsOf(moved)));
+        fs::rename(moved, gameFolder());
+        mountDrives("D:cd=" + rig::mediumFolder().string());
+        restore(before);
+    }
+}
+
+// Each change that a commit relies on is flushed before it: the new files before the first of
+// them is put in place, the journal before the names change, the steps before the journal lets
+// go, and that before the backups go. Also where the commit fails and is undone, and without one.
+TEST_F(KilledSave, WhatTheJournalReliesOnIsFlushedFirst) {
+    writeText("A.DAT", "old a");
+    writeText("B.DAT", "old b");
+    const FolderContents before = contents("");
+    l_disk.watching = true;
+    for (const bool blocked : {false, true}) {
+        changeFiles(blocked);
+        removePath("LAST.DAT");
+        restore(before);
+    }
+    EXPECT_TRUE(dos::saveFile("a.dat", textBytes("alone")));
+    l_disk.watching = false;
+    EXPECT_THAT(l_disk.faults, testing::IsEmpty());
+}
+
+// A flush that the disk fails fails the save, and the next start finds one whole version.
+TEST_F(KilledSave, AFailedFlushIsReportedAndTheCommitStaysWhole) {
+    const auto [before, after] = oldAndNew();
+    constexpr int kNoFlushFailed = 3;
+    constexpr int kReportedAsFailed = 4;
+    for (int flush = 1;; ++flush) {
+        SCOPED_TRACE(strf("flush %d failed", flush));
+        const int status = statusApart([&] {
+            l_disk.flushesToFail = flush;
+            dos::Transaction transaction;
+            dos::saveFile("a.dat", textBytes("new a"));
+            dos::remove("b.dat");
+            dos::makeFolder("new");
+            dos::saveFile("new\\c.dat", textBytes("new c"));
+            dos::saveFile("last.dat", textBytes("new last"));
+            const bool committed = transaction.commit();
+            if (!l_disk.flushFailed) _exit(committed ? kNoFlushFailed : 1);
+            _exit(committed ? 1 : kReportedAsFailed);
+        });
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == kNoFlushFailed) break;
+        EXPECT_EQ(WEXITSTATUS(status), kReportedAsFailed);
+        mountDrives("D:cd=" + rig::mediumFolder().string());
+        EXPECT_TRUE(isOldOrNew(before, after, contents("")));
         restore(before);
     }
 }
