@@ -1,4 +1,5 @@
 // A program that a signal ends says so on its terminal first, so that no end goes unexplained.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
@@ -24,14 +25,26 @@ struct Saying {
     struct sigaction before {};
 };
 std::array<Saying, NSIG> l_sayings;
+std::array<char, kLongestLine> l_errorFile{};
 std::atomic<void (*)(int)> l_close{nullptr};
 
 bool asksToClose(int number) { return number == SIGTERM || number == SIGINT || number == SIGHUP; }
 
+// Nothing can be done about a terminal or a disk that takes no more.
 void say(const std::array<char, kLongestLine>& line) {
-    // Nothing can be done about a terminal that takes no more.
     [[maybe_unused]] const ssize_t written =
         write(STDERR_FILENO, line.data(), std::strlen(line.data()));
+}
+
+// As a text file of the game's has it, with CR LF.
+void note(const std::array<char, kLongestLine>& line) {
+    if (l_errorFile.front() == '\0') return;
+    const int file = open(l_errorFile.data(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (file < 0) return;
+    [[maybe_unused]] const ssize_t written = write(file, line.data(), std::strlen(line.data()) - 1);
+    [[maybe_unused]] const ssize_t ended = write(file, "\r\n", 2);
+    close(file);
 }
 
 void install(int number);
@@ -49,6 +62,7 @@ void onSignal(int number, siginfo_t* info, void*) {
         return;
     }
     say(saying.ends);
+    note(saying.ends);
     sigaction(number, &saying.before, nullptr);
     // A fault that the processor raised comes again when the handler returns.
     if (info == nullptr || info->si_code <= 0) raise(number);
@@ -81,6 +95,11 @@ void sayWhyOnSignals() {
                       name ? name : "?", description ? description : "?");
         install(number);
     }
+}
+
+void keepSignalReportsIn(std::string_view errorFile) {
+    l_errorFile.fill('\0');
+    if (errorFile.size() < l_errorFile.size()) std::ranges::copy(errorFile, l_errorFile.begin());
 }
 
 void closeOnSignals(void (*close)(int)) {

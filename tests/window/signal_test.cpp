@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include "platform/base/text.h"
 #include "tests/desktop/desktop.h"
 
 namespace {
@@ -23,6 +24,14 @@ TEST(Signals, EveryEndIsNamedAndAQuitClosesAsTheCloseBoxDoes) {
         EXPECT_EQ(program.finish(), status) << line;
         EXPECT_THAT(program.errors(), testing::HasSubstr(line));
     }
+    EXPECT_FALSE(std::filesystem::exists(game.path() / "DEMO.ERR"));
+
+    // The builder keeps it in its error file too.
+    rig::Process& builder = desktop.start({QK_BUILDER}, game.path());
+    builder.signal(SIGUSR1);
+    EXPECT_EQ(builder.finish(), 128 + SIGUSR1);
+    EXPECT_EQ(bytesText(rig::readHostFile(game.path() / "DEMO.ERR")),
+              "Ended by signal SIGUSR1 (User defined signal 1).\r\n");
 }
 
 }  // namespace
