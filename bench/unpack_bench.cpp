@@ -1,6 +1,10 @@
-// The librarian unpacking a set of many small files, as some users' shield and city sets are.
+// The librarian unpacking a set of many small files, as some users' shield and city sets are, and
+// beside it a common archiver unpacking the same files, followed by one flush of its disk.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
 
 #include "installer/files/packed_files.h"
 #include "library/vexa3.h"
@@ -50,6 +54,51 @@ void unpackManyEntries(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(fs::file_size(game.folder.path() / "BIG.ARZ"));
 }
 BENCHMARK(unpackManyEntries)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+double childSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The same entries, zipped, then unzipped and flushed to the disk as the librarian flushes them.
+void unzipManyEntries(benchmark::State& state) {
+    if (std::system("command -v zip >/dev/null && command -v unzip >/dev/null") != 0) {
+        state.SkipWithError("zip and unzip are not installed");
+        return;
+    }
+    const ManyEntries game(static_cast<int>(state.range(0)));
+    const fs::path archive = game.folder.path() / "BIG.ZIP";
+    const fs::path target = game.folder.path() / "OTHER/ARMY/BIG";
+    if (std::system(strf("cd '%s' && zip -q -r '%s' .", (game.folder.path() / "ARMY/BIG").string(),
+                         archive.string())
+                        .c_str()) != 0) {
+        state.SkipWithError("not zipped");
+    }
+    const std::string unzip = strf("unzip -q '%s' -d '%s' && sync -f '%s'", archive.string(),
+                                   target.string(), target.string());
+    double processor = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(target);
+        const double before = childSeconds();
+        state.ResumeTiming();
+        if (std::system(unzip.c_str()) != 0) state.SkipWithError("not unzipped");
+        state.PauseTiming();
+        processor += childSeconds() - before;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["processor"] = benchmark::Counter(processor, benchmark::Counter::kAvgIterations);
+    state.counters["bytes"] = static_cast<double>(fs::file_size(archive));
+}
+BENCHMARK(unzipManyEntries)
     ->Arg(1000)
     ->Arg(5000)
     ->Arg(20000)

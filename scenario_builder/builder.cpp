@@ -21,6 +21,8 @@ constexpr int kFontBackground = 15;
 
 bool gSkipRescan = false;
 
+constexpr std::string_view kErrorFile = "DEMO.ERR";
+
 bool configure() {
     xSetFontDrawingMode(kFontDrawingMode, kFontBackground);
     xSetInitComm(false);
@@ -28,6 +30,7 @@ bool configure() {
     xSetResourceFile("data\\qkscen.fgi");
     xSetResourceBitmapFile(0);
     xRegisterPathnameFn(kindPathnameFn);
+    host::keepSignalReportsIn(kErrorFile);
     return true;
 }
 
@@ -35,7 +38,7 @@ bool configure() {
 void reportError(int error) {
     if (error == kTemplateMissing) return;
     const std::string report = xErrorReport(error);
-    xFileSaveText("DEMO.ERR", report);
+    xFileSaveText(kErrorFile, report);
     xShowReport(report);
 }
 

@@ -7,7 +7,7 @@ run_packages=(g++ cmake ninja-build pkgconf libsdl2-dev libfluidsynth-dev libfre
     xfonts-75dpi timgm6mb-soundfont)
 # shellcheck disable=SC2034
 test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
-    xvfb xauth xdotool netpbm dynamite ffmpeg wildmidi)
+    xvfb xauth xdotool netpbm dynamite ffmpeg wildmidi zip unzip)
 
 say() { printf '%s\n' "$*" >&2; }
 

@@ -176,7 +176,13 @@ std::string showPathnameFn(int pathKind, std::string_view) {
 
 bool configure() {
     const std::optional<std::string> path = findAnimationPath();
-    if (!path) return false;
+    if (!path) {
+        // Not a word would leave the user wondering why nothing showed.
+        std::fputs(strf("The show's animations are neither in %s nor on the game's CD.\n", kFolder)
+                       .c_str(),
+                   stdout);
+        return false;
+    }
     gPath = *path;
     gHasCDRom = gPath != kFolder;
     gCDRomDrive = gHasCDRom ? gPath.front() : '\0';

@@ -105,7 +105,7 @@ Step unpackCompressed(const xFile& archive, const Section& section) {
     switch ((section.wanted ? xUnzipFile2File : xUnzipSkipFile)(archive.handle())) {
         case kZipDone: return Step::File;
         case kZipNoEntry: return Step::End;
-        case kZipNotRead:  // the scratch file could not be made, which is no fault of the entry
+        case kZipNotRead:  // the packed file could not be read, which is no fault of the entry
         case kZipNotWritten: return Step::NotWritten;
         default: return Step::Damaged;
     }

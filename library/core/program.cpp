@@ -100,6 +100,7 @@ void xShowReport(std::string_view report) {
 void xReportError(int error) { xShowReport(xErrorReport(error)); }
 
 int xRunProgram(const xPROGRAM& program, const Arguments& arguments) {
+    host::sayWhyOnSignals();
     if (const std::optional<std::string> problem = dos::mountFromEnvironment()) {
         print(*problem + '\n');
         return kExitFailure;

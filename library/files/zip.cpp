@@ -18,6 +18,7 @@ bool l_zipInEms = false;
 xMHANDLE l_zipBlock = 0;
 
 xFHANDLE InFile = -1;
+int l_inLeft = -1;  // how much of `InFile` the read callback may still read; -1 for all of it
 xFHANDLE OutFile = -1;
 bool l_writeFailed = false;
 ByteSpan zMem;  // what is left of the memory target
@@ -77,9 +78,11 @@ int resultOf(compression::Result result) {
     return result == compression::kDone ? kZipDone : kZipDamaged + result;
 }
 
-// Runs the compressor or the decompressor from one file into another, which it then closes.
-int convert(decltype(compression::implode) operation, const xFile& from, xFile& to) {
-    InFile = from.handle();
+// Runs the compressor or the decompressor from one file into another, which it then closes. The
+// source is read from where it stands, `length` bytes of it, or to its end.
+int convert(decltype(compression::implode) operation, xFHANDLE from, xFile& to, int length = -1) {
+    InFile = from;
+    l_inLeft = length;
     OutFile = to.handle();
     l_writeFailed = false;
     const compression::Result result = operation(READBUFF, WRITEBUFF, workArea());
@@ -90,7 +93,12 @@ int convert(decltype(compression::implode) operation, const xFile& from, xFile& 
 
 }  // namespace
 
-int READBUFF(ByteSpan buffer) { return xFileRead(InFile, buffer); }
+int READBUFF(ByteSpan buffer) {
+    if (l_inLeft >= 0) buffer = buffer.first(std::min(buffer.size(), std::size_t(l_inLeft)));
+    const int count = xFileRead(InFile, buffer);
+    if (l_inLeft >= 0 && count > 0) l_inLeft -= count;
+    return count;
+}
 
 int WRITEBUFF(ByteView data) {
     const int count = xFileWrite(OutFile, data);
@@ -139,7 +147,7 @@ int xZipFile2File(std::string_view name, xFHANDLE archive) {
     const ScratchRemover remover;
     xFile packed(scratchName(), kOpenCreate);
     if (!packed) return kZipNotWritten;
-    if (const int result = convert(compression::implode, source, packed)) return result;
+    if (const int result = convert(compression::implode, source.handle(), packed)) return result;
 
     const Entry entry{std::string(name), xFileLength(xFile(scratchName()).handle())};
     const bool written = entry.packedSize >= 0 && writeEntry(archive, entry) &&
@@ -167,26 +175,26 @@ int xUnzipFile2File(xFHANDLE archive) {
     Entry entry;
     if (const int result = readEntry(archive, entry); result != kZipDone) return result;
 
-    const ScratchRemover remover;
+    // The data is expanded straight from the archive, and what follows it is never read.
     const int end = xFileSeek(archive, 0, kFromHere) + entry.packedSize;
-    const bool copied = xFileHandle2File(archive, scratchName(), entry.packedSize);
-    xFileSeek(archive, end, kFromStart);
-    const xFile packed(scratchName());
-    if (!copied || !packed) return kZipNotRead;
-
     xFile target(l_zipPrefix + entry.name, kOpenCreate);
-    return target ? convert(compression::explode, packed, target) : kZipNotWritten;
+    const int result =
+        target ? convert(compression::explode, archive, target, entry.packedSize) : kZipNotWritten;
+    xFileSeek(archive, end, kFromStart);
+    return result;
 }
 
 int xUnzipFile2Mem(std::string_view path, std::string_view name, ByteSpan target) {
     if (zipBuffer == nullptr) return kErrBufferMemory;
     const xFile archive(path);
     if (!archive) return kZipNoEntry;
-    for (Entry entry;; xFileSeek(archive.handle(), entry.packedSize, kFromHere)) {
+    Entry entry;
+    for (;; xFileSeek(archive.handle(), entry.packedSize, kFromHere)) {
         if (const int result = readEntry(archive.handle(), entry)) return result;
         if (equalNoCase(entry.name, name)) break;
     }
     InFile = archive.handle();
+    l_inLeft = entry.packedSize;
     zMem = target;
     return resultOf(compression::explode(READBUFF, MWRITEBUFF, workArea()));
 }

@@ -1,6 +1,7 @@
 // Compressed entries: files that follow each other in an open file, each as the length of its
-// name, the name, the packed size and the packed data. That data passes through a temporary file
-// of the program's own in the current folder (`xScratchName`), which no call leaves behind.
+// name, the name, the packed size and the packed data. Packed data is made in a temporary file of
+// the program's own in the current folder (`xScratchName`), which no call leaves behind, and is
+// expanded straight from the archive.
 #pragma once
 
 #include <string>
@@ -10,7 +11,7 @@
 
 constexpr int kZipDone = 0;
 constexpr int kZipNoEntry = -1;  // no such file, or the stream has ended
-constexpr int kZipNotRead = 1;
+constexpr int kZipNotRead = 1;   // the source, or the archive, could not be read
 constexpr int kZipNotWritten = 2;
 
 // Plus the decompressor's error. An entry that is cut short or badly named counts as bad data.

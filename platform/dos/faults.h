@@ -17,4 +17,13 @@ void failOpen(std::string_view ending);
 
 void clear();
 
+// Whether the cache of names in folders hears of changes, so that tests can stand in for a drive
+// that another machine changes. `clear` leaves it as it is.
+enum class Notices {
+    Host,     // as the host reports them, where its file system reports every change
+    Missed,   // no notice arrives, though every file system is taken to report every change
+    Unheard,  // no notice arrives, and no file system is taken to report every change
+};
+void setNotices(Notices notices);
+
 }  // namespace dos::faults

@@ -1,18 +1,55 @@
 // The names in the folders that paths lead through, kept as the host reports each change to them,
 // by this program or any other, so that a name in another case is found without reading a large
-// folder for every new file.
+// folder for every new file. Only a local file system reports every change: on a network drive
+// another machine changes a folder without a word, so there the folder is read as it was before.
+#include <linux/magic.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <unordered_map>
 
 #include "platform/base/text.h"
+#include "platform/dos/faults.h"
 #include "platform/dos/places.h"
 
 namespace dos {
 namespace {
+
+faults::Notices l_notices = faults::Notices::Host;
+
+// The file systems whose every change, from whichever process, this host sees and reports. Any
+// other, above all those that another machine changes (network shares, user-space and virtual
+// machine file systems), is read afresh.
+bool reportsEveryChange(const std::string& folder) {
+    if (l_notices != faults::Notices::Host) return l_notices == faults::Notices::Missed;
+    struct statfs status {};
+    if (statfs(folder.c_str(), &status) != 0) return false;
+    constexpr long kZfs = 0x2fc12fc1;
+    constexpr long kNtfs = 0x7366746e;
+    constexpr long kBcachefs = 0xca451a4e;
+    constexpr long kLocal[] = {EXT4_SUPER_MAGIC,
+                               XFS_SUPER_MAGIC,
+                               BTRFS_SUPER_MAGIC,
+                               TMPFS_MAGIC,
+                               RAMFS_MAGIC,
+                               F2FS_SUPER_MAGIC,
+                               OVERLAYFS_SUPER_MAGIC,
+                               REISERFS_SUPER_MAGIC,
+                               NILFS_SUPER_MAGIC,
+                               kZfs,
+                               kBcachefs,
+                               MSDOS_SUPER_MAGIC,
+                               EXFAT_SUPER_MAGIC,
+                               kNtfs,
+                               ISOFS_SUPER_MAGIC,
+                               UDF_SUPER_MAGIC,
+                               SQUASHFS_MAGIC,
+                               EROFS_SUPER_MAGIC_V1};
+    return std::ranges::find(kLocal, static_cast<long>(status.f_type)) != std::end(kLocal);
+}
 
 constexpr std::size_t kMostFolders = 16;
 constexpr std::uint32_t kWatched = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
@@ -71,6 +108,7 @@ void forgetAll() {
 }
 
 void take(const inotify_event& event) {
+    if (l_notices != faults::Notices::Host) return;
     if ((event.mask & IN_Q_OVERFLOW) != 0) return forgetAll();
     const auto found = l_known.folders.find(event.wd);
     if (found == l_known.folders.end()) return;
@@ -130,7 +168,7 @@ KnownFolder* knownFolder(const std::string& folder) {
         if (known.identity == *identity) return &known;
         forget(found->second);
     }
-    return learn(folder, *identity);
+    return reportsEveryChange(folder) ? learn(folder, *identity) : nullptr;
 }
 
 }  // namespace
@@ -144,10 +182,23 @@ std::optional<std::string> nameInAnyCase(const std::string& folder, std::string_
     if (KnownFolder* known = knownFolder(folder)) {
         const auto [from, to] = known->names.equal_range(wanted);
         std::for_each(from, to, [&](const auto& each) { consider(each.second); });
-    } else {
-        std::ranges::for_each(namesIn(folder), consider);
+        struct stat status {};
+        if (!first || lstat(joined(folder, *first).c_str(), &status) == 0) return first;
+        // A notice went astray: read the folder afresh, and learn it again at the next look.
+        forget(l_known.watches.at(folder));
+        first.reset();
     }
+    std::ranges::for_each(namesIn(folder), consider);
     return first;
 }
+
+namespace faults {
+
+void setNotices(Notices notices) {
+    l_notices = notices;
+    if (l_known.notices >= 0) forgetAll();
+}
+
+}  // namespace faults
 
 }  // namespace dos

@@ -45,6 +45,14 @@ Display& display();
 // The title of the window that opens next.
 void setWindowTitle(std::string_view title);
 
+// From here on every signal that ends the program first writes a line that names it. SIGTERM,
+// SIGINT and SIGHUP close the window as its close box does while `closeOnSignals` has a way to.
+void sayWhyOnSignals();
+
+// The same line also goes into this file of the current folder, which it replaces.
+void keepSignalReportsIn(std::string_view errorFile);
+void closeOnSignals(void (*close)(int));
+
 // Whether a window could be opened. Without a display there is none to be had.
 bool hasDisplay();
 bool openWindow();

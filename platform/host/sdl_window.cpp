@@ -29,10 +29,23 @@ bool videoDriverWillDo() {
            std::ranges::none_of(std::array{"offscreen", "dummy", "evdev"}, videoDriverIs);
 }
 
-// Closing the terminal that started us must not cut a save short either.
-void endCleanlyOnHangUp() {
-    const auto before = std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
-    if (before == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
+// SDL turns SIGINT and SIGTERM into a quit event only where they have no handler yet; the
+// program's own handler then passes them on to it, and SIGHUP too, so that closing the terminal
+// that started us does not cut a save short either.
+bool initVideo() {
+    for (const int number : {SIGINT, SIGTERM}) {
+        struct sigaction now {};
+        sigaction(number, nullptr, &now);
+        if (now.sa_handler != SIG_IGN) std::signal(number, SIG_DFL);
+    }
+    const bool done = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    struct sigaction quit {};
+    sigaction(SIGTERM, nullptr, &quit);
+    const bool passes = done && (quit.sa_flags & SA_SIGINFO) == 0 && quit.sa_handler != SIG_DFL &&
+                        quit.sa_handler != SIG_IGN;
+    closeOnSignals(passes ? quit.sa_handler : nullptr);
+    if (!passes) sayWhyOnSignals();
+    return done;
 }
 
 int largestScale() {
@@ -106,10 +119,11 @@ bool hasDisplay() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 
-    // From here until the window closes, SDL turns SIGINT and SIGTERM into a quit event.
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // From here until the window closes, SIGINT, SIGTERM and SIGHUP become a quit event.
+    if (!initVideo()) return false;
     if (videoDriverWillDo()) return true;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    closeOnSignals(nullptr);
     return false;
 }
 
@@ -123,7 +137,6 @@ bool openWindow() {
     l_window = SDL_CreateWindow(l_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
     if (!l_window) return false;
-    endCleanlyOnHangUp();
     SDL_SetWindowMinimumSize(l_window, kScreenWidth, kScreenHeight);
     SDL_StartTextInput();
     sdl::invalidateWindow();
@@ -136,6 +149,7 @@ void closeWindow() {
     l_cursorScale = 0;
     if (l_window) SDL_DestroyWindow(std::exchange(l_window, nullptr));
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    closeOnSignals(nullptr);
 }
 
 void showFrame(bool withPointer) {

@@ -2,6 +2,7 @@
 
 #include "content/theme/form.h"
 #include "content/theme/theme.h"
+#include "tests/support/folders.h"
 
 namespace content {
 namespace {
@@ -51,7 +52,8 @@ TEST(Layout, AGroupsRuleIsWholeOrLeftOut) {
 }
 
 TEST(Layout, ADialogThatCoversTheMenuBarFailsTheBuild) {
-    const Medium medium(testing::TempDir());
+    const rig::TemporaryFolder folder;
+    const Medium medium(folder.path());
     for (const int top : {kMenuBarHeight + 1, kMenuBarHeight}) {
         Resources resources("TEST.FGI", "");
         Form::screen(resources, 1).finish();

@@ -3,6 +3,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <csignal>
+
 #include "content/theme/palette.h"
 #include "platform/base/text.h"
 
@@ -43,9 +45,8 @@ Desktop::~Desktop() {
 
 Process& Desktop::start(std::vector<std::string> command, const std::filesystem::path& folder,
                         std::vector<std::string> environment) {
-    environment.insert(environment.begin(),
-                       {"DISPLAY=" + name_, "WAYLAND_DISPLAY", "XMODIFIERS", "SDL_VIDEODRIVER",
-                        "SDL_AUDIODRIVER=none", "QK_DRIVES"});
+    const std::vector<std::string> own = this->environment();
+    environment.insert(environment.begin(), own.begin(), own.end());
     program_ = std::make_unique<Process>(std::move(command), folder, environment);
     if (!eventually([this] { return window() != None; })) {
         throw std::runtime_error("no window: " + program_->output() + program_->errors());
@@ -56,6 +57,21 @@ Process& Desktop::start(std::vector<std::string> command, const std::filesystem:
 void Desktop::run(const std::string& command) const {
     Process shell({"sh", "-c", command}, ".", {"DISPLAY=" + name_, "LC_ALL=C.UTF-8"});
     if (shell.finish() != 0) throw std::runtime_error(command + ": " + shell.errors());
+}
+
+std::unique_ptr<Process> Desktop::runWithoutWindow(std::vector<std::string> command,
+                                                   const std::filesystem::path& folder) const {
+    const std::size_t before = windows().size();
+    auto program = std::make_unique<Process>(std::move(command), folder, environment());
+    eventually([&] { return program->ended() || windows().size() > before; });
+    program->signal(SIGKILL);
+    program->finish();
+    return program;
+}
+
+std::vector<std::string> Desktop::environment() const {
+    return {"DISPLAY=" + name_, "WAYLAND_DISPLAY",      "XMODIFIERS",
+            "SDL_VIDEODRIVER",  "SDL_AUDIODRIVER=none", "QK_DRIVES"};
 }
 
 void Desktop::click(Point at) const { run(strf("xdotool mousemove %d %d click 1", at.x, at.y)); }
@@ -115,18 +131,24 @@ void Desktop::focusProgram() const {
     XSync(connection_, False);
 }
 
-Window Desktop::window() const {
+// The programs' windows that are shown.
+std::vector<Window> Desktop::windows() const {
     Window root = DefaultRootWindow(connection_);
     Window parent = None;
     Window* children = nullptr;
     unsigned count = 0;
     XQueryTree(connection_, root, &root, &parent, &children, &count);
-    const Window* shown = std::find_if(children, children + count, [this](Window child) {
+    std::vector<Window> shown;
+    std::copy_if(children, children + count, std::back_inserter(shown), [this](Window child) {
         return child != elsewhere_ && attributesOf(connection_, child).map_state == IsViewable;
     });
-    const Window found = shown == children + count ? None : *shown;
     XFree(children);
-    return found;
+    return shown;
+}
+
+Window Desktop::window() const {
+    const std::vector<Window> shown = windows();
+    return shown.empty() ? None : shown.front();
 }
 
 }  // namespace rig

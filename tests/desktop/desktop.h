@@ -26,6 +26,11 @@ public:
     // Runs a shell command on this display, such as "xdotool key alt+F10".
     void run(const std::string& command) const;
 
+    // Runs a program that must end without opening a window. One that opens a window all the same
+    // is killed at once; so is one that does not end in a very generous time.
+    std::unique_ptr<Process> runWithoutWindow(std::vector<std::string> command,
+                                              const std::filesystem::path& folder) const;
+
     // Points count from the desktop's corner.
     void click(Point at) const;
     std::uint32_t colourAt(Point at) const;  // 0xRRGGBB
@@ -42,6 +47,8 @@ public:
     void focusProgram() const;
 
 private:
+    std::vector<std::string> environment() const;
+    std::vector<unsigned long> windows() const;
     unsigned long window() const;
 
     Process server_;

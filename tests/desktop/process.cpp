@@ -75,14 +75,16 @@ void Process::signal(int number) const {
 }
 
 std::optional<int> Process::finish() {
-    eventually([this] {
-        int status = 0;
-        if (!status_ && waitpid(id_, &status, WNOHANG) == id_) {
-            status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        return status_.has_value();
-    });
+    eventually([this] { return ended(); });
     return status_;
+}
+
+bool Process::ended() {
+    int status = 0;
+    if (!status_ && waitpid(id_, &status, WNOHANG) == id_) {
+        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    return status_.has_value();
 }
 
 std::string Process::output() const { return readText(logs_.path() / "output"); }

@@ -29,6 +29,9 @@ public:
     // Waits for the end: the exit status, 128 + a fatal signal, or nothing if it keeps running.
     std::optional<int> finish();
 
+    // Whether it has ended, without waiting.
+    bool ended();
+
     // What it has written so far.
     std::string output() const;
     std::string errors() const;

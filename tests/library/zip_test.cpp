@@ -76,7 +76,6 @@ TEST_F(Zip, ANameThatIsNotPlainIsRefused) {
 TEST_F(Zip, AnEntryThatIsSkippedOrFailsLeavesTheFileAtTheNext) {
     const std::tuple<int (*)(xFHANDLE), std::string, int> cases[] = {
         {xUnzipSkipFile, "NOTHING", kZipDone},
-        {xUnzipFile2File, xScratchName('Z', 0), kZipNotRead},
         {xUnzipFile2File, "EMPTY", kZipNotWritten},
     };
     for (const auto& [pass, failing, result] : cases) {

@@ -161,6 +161,28 @@ TEST_F(DosFiles, NamesAreFoundAfterTheHostLostCountOfTheChanges) {
     EXPECT_EQ(load("kind\\old.dat"), std::nullopt);
 }
 
+// Another machine changes a folder on a network drive, and no notice of it arrives here.
+TEST_F(DosFiles, NamesChangedWithoutANoticeAreFoundAllTheSame) {
+    using dos::faults::Notices;
+    const struct Restore {
+        ~Restore() { dos::faults::setNotices(Notices::Host); }
+    } restore;
+    for (const Notices notices : {Notices::Unheard, Notices::Missed}) {
+        SCOPED_TRACE(static_cast<int>(notices));
+        dos::faults::setNotices(notices);
+        put("c/game/net/Old.dat", "old");
+        EXPECT_EQ(load("net\\old.dat"), "old");
+        if (notices == Notices::Unheard) {
+            put("c/game/net/Later.dat", "later");
+            EXPECT_EQ(load("net\\later.dat"), "later");
+        }
+        // Where the cache is trusted, a spelling it holds that fails is looked up afresh.
+        fs::rename(host("c/game/net/Old.dat"), host("c/game/net/oLD.dat"));
+        EXPECT_EQ(load("net\\OLD.DAT"), "old");
+        fs::remove_all(host("c/game/net"));
+    }
+}
+
 TEST_F(DosFiles, NoPathLeavesItsDrive) {
     fs::create_symlink(host("secret"), host("c/game/FILE"));
     fs::create_symlink(host("nothing"), host("c/game/DANGLING"));

@@ -192,7 +192,10 @@ TEST_F(Show, AnimationsAreLookedForAtHomeThenOnCdsThenOnRemovableDisks) {
         mountDrives(drives);
         EXPECT_EQ(show::findAnimationPath(), path) << drives;
     }
+    testing::internal::CaptureStdout();
     EXPECT_EQ(show::run({}), kExitFailure);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "The show's animations are neither in QKDS\\ nor on the game's CD.\n");
 }
 
 TEST_F(Show, FfmpegSeesTheSameFramesAndTheHallKeepsItsColours) {

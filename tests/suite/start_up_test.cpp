@@ -1,6 +1,10 @@
 // What each of the five programs does before it opens its window: its command line, and its claim
 // on the game folder.
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "geomorph_editor/geomorph_editor.h"
 #include "installer/installer.h"
 #include "installer/sound_cards.h"
@@ -39,11 +43,43 @@ protected:
         writeText("SOUND.DAT", installer::soundFileText({}));
     }
 
-    // The exit status and what was printed, of a run that ends before it waits.
+    // The exit status and what was printed, of a run that must end before it waits. It runs in a
+    // process of its own, so that a copy that starts all the same leaves the first one alone, and
+    // it ends there and then as soon as it waits for the user, lets a virtual minute pass, or
+    // leaves a window open.
     std::pair<int, std::string> runAtOnce(const Arguments& arguments) const {
-        testing::internal::CaptureStdout();
-        const int status = GetParam().run(arguments);
-        return {status, testing::internal::GetCapturedStdout()};
+        const rig::TemporaryFolder logs;
+        const std::filesystem::path printed = logs.path() / "printed";
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            dup2(open(printed.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600),
+                 STDOUT_FILENO);
+            const host::Time limit = host::now() + std::chrono::minutes(1);
+            host::headless::setWaitHandler([limit](host::headless::Wait, host::Time deadline) {
+                if (deadline > limit) endChild(kWaited);
+                host::headless::advanceTo(deadline);
+            });
+            try {
+                const bool wasOpen = host::headless::windowIsOpen();
+                const int status = GetParam().run(arguments);
+                endChild(!wasOpen && host::headless::windowIsOpen() ? kWindowLeftOpen : status);
+            } catch (...) {
+                endChild(kWaited);
+            }
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status),
+                std::string(bytesText(rig::readHostFile(printed)))};
+    }
+
+    static constexpr int kWaited = 90;
+    static constexpr int kWindowLeftOpen = 91;
+
+    [[noreturn]] static void endChild(int status) {
+        std::fflush(nullptr);
+        _exit(status);
     }
 };
 
@@ -57,7 +93,6 @@ TEST_P(StartUp, AnInvalidParameterEndsTheProgramWithTheUsageTextWhateverFollows)
         EXPECT_THAT(printed, StartsWith(invalid + "\nVURIVIZIV UV PLUREX"));
         EXPECT_THAT(printed, testing::HasSubstr(subject.heading));
         EXPECT_THAT(printed, EndsWith("in the file called DIAG.TXT\n\n"));
-        EXPECT_FALSE(host::headless::windowIsOpen());
     }
     EXPECT_EQ(contents(""), before);
 }

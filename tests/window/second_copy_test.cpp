@@ -20,10 +20,11 @@ TEST(SecondCopy, IsRefusedOnTheConsoleWhileAKilledFirstCopyBlocksNothing) {
     ASSERT_TRUE(rig::eventually([&] { return fs::is_directory(work); }));
     rig::writeHostFile(work / "MINE.TXT", textBytes("the first copy's work"));
 
-    desktop.run(strf("cd '%s' && env -u QK_DRIVES '%s' >SECOND.TXT 2>&1; echo $? >STATUS.TXT",
-                     game.path().string(), QK_TERRAIN_EDITOR));
-    EXPECT_EQ(bytesText(rig::readHostFile(game.path() / "STATUS.TXT")), "1\n");
-    EXPECT_EQ(bytesText(rig::readHostFile(game.path() / "SECOND.TXT")),
+    // A second copy that opened its window all the same is ended at once, and fails the test.
+    const std::unique_ptr<rig::Process> second =
+        desktop.runWithoutWindow({QK_TERRAIN_EDITOR}, game.path());
+    EXPECT_EQ(second->finish(), 1);
+    EXPECT_EQ(second->output() + second->errors(),
               "The Terrain Editor is already running in this game folder.\n"
               "Go on in its window, or close it and start again.\n");
     EXPECT_TRUE(fs::exists(work / "MINE.TXT"));
