@@ -16,10 +16,12 @@ constexpr Rect kTreePlaces[] = {
 constexpr Rect kCopsePlaces[] = {
     {12, 1, 16, 18}, {2, 8, 15, 17}, {23, 9, 16, 18}, {7, 19, 16, 18}, {19, 20, 15, 17},
 };
-// Of mixed sizes and in no rows, and half of them cross an edge, so that downs hide the grid.
+// Of mixed sizes and in no rows. Those that cross an edge hide the grid of a wide field; those
+// within the square stand a little further out, so that downs end in whole mounds on open land.
 constexpr Rect kMoundPlaces[] = {
-    {-15, -8, 33, 17}, {19, -3, 26, 14}, {3, 10, 23, 12},
-    {-7, 21, 31, 16},  {21, 17, 22, 13}, {16, 29, 30, 16},
+    {-13, -7, 27, 14}, {21, -5, 23, 12}, {-9, 17, 21, 12}, {24, 25, 25, 13}, {11, 30, 20, 11},
+    {2, 2, 13, 8},     {15, 5, 16, 10},  {28, 8, 11, 9},   {5, 11, 15, 10},  {17, 15, 17, 11},
+    {29, 15, 10, 9},   {1, 26, 12, 9},   {11, 22, 14, 10}, {24, 20, 12, 8},  {3, 31, 11, 8},
 };
 constexpr Rect kLoneMoundPlaces[] = {{12, 6, 27, 15}, {1, 14, 35, 19}};
 // A range is a few broad peaks a square, one of them on a corner that four squares share.
@@ -44,13 +46,14 @@ using PropPainter = Canvas (*)(const Land&, int width, int height, int seed);
 
 struct Spread {
     PropPainter paint;
-    double leastCover;  // no prop stands where the cover is less
+    double leastCover;  // no prop that crosses an edge stands where the cover is less
     double leastSize;   // the share of its size that a prop has there
+    double ownReach;    // how much further out a prop within the tile may stand
 };
 
-constexpr Spread kTrees{tree, -0.62, 0.8};
-constexpr Spread kMounds{mound, -0.75, 0.62};
-constexpr Spread kPeaks{peak, -0.52, 0.72};
+constexpr Spread kTrees{tree, -0.62, 0.8, 0};
+constexpr Spread kMounds{mound, -0.75, 0.55, 0.4};
+constexpr Spread kPeaks{peak, -0.52, 0.72, 0};
 
 struct Placed {
     Canvas picture;
@@ -88,12 +91,12 @@ public:
             const int seed = home.x * 64 + home.y;
             if (kTileRect.contains(home)) {
                 const int ownSeed = seed + 4099 * variant_;
-                place(spread, nudged(home, ownSeed), ownSeed, corners);
+                place(spread, nudged(home, ownSeed), ownSeed, corners, spread.ownReach);
                 continue;
             }
             for (const int dy : {-kTile, 0, kTile}) {
                 for (const int dx : {-kTile, 0, kTile}) {
-                    place(spread, home.moved(dx, dy), seed, corners);
+                    place(spread, home.moved(dx, dy), seed, corners, 0);
                 }
             }
         }
@@ -106,9 +109,10 @@ public:
     }
 
 private:
-    void place(const Spread& spread, Rect box, int seed, int corners) {
+    void place(const Spread& spread, Rect box, int seed, int corners, double reach) {
         if (box.clippedTo(kTileRect).empty()) return;
-        const double vigour = (coverUnder(corners, box) - spread.leastCover) / 1.3;
+        const double least = spread.leastCover - reach * (0.5 + whiteNoise(seed, 3, 17));
+        const double vigour = (coverUnder(corners, box) - least) / 1.3;
         if (vigour < 0) return;
         const double size = spread.leastSize + (1 - spread.leastSize) * std::min(vigour, 1.0);
         const int w = static_cast<int>(box.w * size + 0.5);
@@ -166,7 +170,7 @@ Canvas mountainsTile(const Land& land, int corners, int tile) {
     Scene scene(land, tile);
     scene.add(kPeaks, peakPlaces(land).shared, corners);
     scene.add(kPeaks, ownPeakPlaces(land, tile), corners);
-    return scene.over(floored(hillsTile(land, kAllCorners, tile), land.scree, 0.5, corners, tile));
+    return scene.over(floored(hillsTile(land, corners, tile), land.scree, 0.5, corners, tile));
 }
 
 }  // namespace content

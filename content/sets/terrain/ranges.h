@@ -13,7 +13,7 @@ constexpr int kCragsTile = 94;
 Canvas woodsTile(const Land& land, int corners, int variant);
 Canvas hillsTile(const Land& land, int corners, int variant);
 
-// Hills count mountains as their own, so what the corners leave uncovered is full hills.
+// Peaks over the hills of the same corners, so that a range fades into open land as downs do.
 Canvas mountainsTile(const Land& land, int corners, int tile);
 
 }  // namespace content
