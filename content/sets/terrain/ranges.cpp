@@ -24,15 +24,19 @@ constexpr Rect kMoundPlaces[] = {
     {29, 15, 10, 9},   {1, 26, 12, 9},   {11, 22, 14, 10}, {24, 20, 12, 8},  {3, 31, 11, 8},
 };
 constexpr Rect kLoneMoundPlaces[] = {{12, 6, 27, 15}, {1, 14, 35, 19}};
-// A range is a few broad peaks a square, one of them on a corner that four squares share.
+// A massif: peaks of every size, some crossing an edge at places that differ on each side, and each
+// parity its own layout, so that no square holds a cluster that marks it.
 struct PeakPlaces {
     std::span<const Rect> shared;
     std::span<const Rect> odd;
     std::span<const Rect> even;
 };
-constexpr Rect kSharedPeaks[] = {{-21, -13, 36, 27}, {28, 17, 23, 18}};
-constexpr Rect kOddPeaks[] = {{4, 1, 31, 29}, {22, 24, 17, 13}};
-constexpr Rect kEvenPeaks[] = {{13, 2, 24, 20}, {0, 15, 26, 22}};
+constexpr Rect kSharedPeaks[] = {
+    {-12, 3, 25, 23}, {11, -14, 25, 22}, {26, 18, 22, 20}, {1, 28, 19, 18}, {28, 30, 18, 17}};
+constexpr Rect kOddPeaks[] = {
+    {4, 5, 13, 12}, {1, 1, 29, 27}, {17, 12, 22, 22}, {2, 19, 20, 19}, {24, 2, 15, 14}};
+constexpr Rect kEvenPeaks[] = {
+    {1, 1, 15, 14}, {7, 5, 30, 28}, {1, 20, 18, 17}, {24, 1, 15, 14}, {19, 23, 19, 16}};
 // Snow hides the crags, so that frozen peaks stand fewer and larger.
 constexpr Rect kSharedFrozenPeaks[] = {{-26, -16, 44, 36}};
 constexpr Rect kOddFrozenPeaks[] = {{9, 6, 30, 30}};
@@ -52,7 +56,7 @@ struct Spread {
 };
 
 constexpr Spread kTrees{tree, -0.62, 0.8, 0};
-constexpr Spread kMounds{mound, -0.75, 0.55, 0.4};
+constexpr Spread kMounds{mound, -0.75, 0.6, 0.8};
 constexpr Spread kPeaks{peak, -0.52, 0.72, 0};
 
 struct Placed {
@@ -150,6 +154,13 @@ std::span<const Rect> ownPeakPlaces(const Land& land, int tile) {
     return peakPlaces(land).even;
 }
 
+Canvas downs(const Land& land, int corners, int variant, const Spread& mounds) {
+    Scene scene(land, variant);
+    if (corners == kNoCorner) scene.add(mounds, kLoneMoundPlaces, kAllCorners);
+    scene.add(mounds, kMoundPlaces, corners);
+    return scene.over(plainTile(land, variant));
+}
+
 }  // namespace
 
 Canvas woodsTile(const Land& land, int corners, int variant) {
@@ -160,10 +171,7 @@ Canvas woodsTile(const Land& land, int corners, int variant) {
 }
 
 Canvas hillsTile(const Land& land, int corners, int variant) {
-    Scene scene(land, variant);
-    if (corners == kNoCorner) scene.add(kMounds, kLoneMoundPlaces, kAllCorners);
-    scene.add(kMounds, kMoundPlaces, corners);
-    return scene.over(plainTile(land, variant));
+    return downs(land, corners, variant, kMounds);
 }
 
 Canvas mountainsTile(const Land& land, int corners, int tile) {
