@@ -144,8 +144,8 @@ TEST_P(TerrainSet, EveryFormOfASiteShowsTheSameSite) {
     EXPECT_GT(farApart(tile(kPlainTiles.even), smoothed), 3 * kFewPixels);
 }
 
-// A range stands on downs of its own shape: away from its peaks, a mountain tile shows the hills
-// of its corners, and so fades into open land as hills do.
+// A range stands on downs of its own shape: away from its peaks, a mountain tile shows the
+// foothills of its corners, and so fades into open land as hills do.
 TEST(Ranges, AMountainTileIsPaintedOverHillsOfItsShape) {
     const auto light = [](int colour) {
         const Rgb rgb = gamePalette()[colour];
@@ -161,7 +161,7 @@ TEST(Ranges, AMountainTileIsPaintedOverHillsOfItsShape) {
                 if (standardTileClass(id) != kClassMountains) continue;
                 const int corners = cornersOfTile(id);
                 const Canvas mountains = mountainsTile(land, corners, id);
-                const Canvas hills = hillsTile(land, corners, id);
+                const Canvas hills = foothillsTile(land, corners, id);
                 int away = 0;
                 int unlike = 0;
                 // A peak, or the shadow that it casts, may stand there.

@@ -19,9 +19,9 @@ constexpr Rect kCopsePlaces[] = {
 // Of mixed sizes and in no rows. Those that cross an edge hide the grid of a wide field; those
 // within the square stand a little further out, so that downs end in whole mounds on open land.
 constexpr Rect kMoundPlaces[] = {
-    {-13, -7, 27, 14}, {21, -5, 23, 12}, {-9, 17, 21, 12}, {24, 25, 25, 13}, {11, 30, 20, 11},
-    {2, 2, 13, 8},     {15, 5, 16, 10},  {28, 8, 11, 9},   {5, 11, 15, 10},  {17, 15, 17, 11},
-    {29, 15, 10, 9},   {1, 26, 12, 9},   {11, 22, 14, 10}, {24, 20, 12, 8},  {3, 31, 11, 8},
+    {-11, -6, 23, 12}, {19, -7, 21, 12}, {-8, 15, 18, 11}, {31, 8, 17, 10}, {27, 31, 21, 12},
+    {4, 31, 17, 10},   {3, 3, 18, 11},   {20, 6, 17, 11},  {9, 13, 21, 12}, {26, 18, 13, 9},
+    {1, 23, 17, 11},   {16, 24, 16, 11}, {30, 25, 9, 8},   {20, 31, 10, 7},
 };
 constexpr Rect kLoneMoundPlaces[] = {{12, 6, 27, 15}, {1, 14, 35, 19}};
 // A massif: peaks of every size, some crossing an edge at places that differ on each side, and each
@@ -52,12 +52,16 @@ struct Spread {
     PropPainter paint;
     double leastCover;  // no prop that crosses an edge stands where the cover is less
     double leastSize;   // the share of its size that a prop has there
-    double ownReach;    // how much further out a prop within the tile may stand
+    double ownLeast;    // the same for a prop within the tile...
+    double ownReach;    // ...which may stand up to this much further out
 };
 
-constexpr Spread kTrees{tree, -0.62, 0.8, 0};
-constexpr Spread kMounds{mound, -0.75, 0.6, 0.8};
-constexpr Spread kPeaks{peak, -0.52, 0.72, 0};
+constexpr Spread kTrees{tree, -0.62, 0.8, -0.62, 0};
+constexpr Spread kMounds{mound, -0.75, 0.7, -0.75, 0.55};
+// A range wears a skirt of whole mounds out to the rim of its squares.
+constexpr Spread kFoothills{mound, -0.75, 0.75, -0.75, 0.6};
+// Peaks that cross an edge stand only deep in a range, so that its rim is free to wander.
+constexpr Spread kPeaks{peak, 0.35, 0.6, -0.45, 0};
 
 struct Placed {
     Canvas picture;
@@ -75,6 +79,21 @@ double probe(int start, int length) {
 
 double coverUnder(int corners, Rect place) {
     return coverAt(corners, probe(place.x, place.w), probe(place.y, place.h));
+}
+
+// Under a prop that its neighbours never see: the thinnest cover at its corners weighs as much as
+// that at its middle, so that a prop near open land stands smaller, or not at all. Noise lets the
+// rim of a range wander, where cover alone would keep it parallel to the square's edges.
+double coverWithin(int corners, Rect place, int variant) {
+    double thinnest = 1;
+    for (const int x : {place.x, place.x + place.w}) {
+        for (const int y : {place.y, place.y + place.h}) {
+            thinnest = std::min(thinnest, coverAt(corners, x, y));
+        }
+    }
+    const double x = place.x + place.w / 2.0;
+    const double y = place.y + place.h / 2.0;
+    return (coverAt(corners, x, y) + thinnest) / 2 + 0.9 * tileNoise(x, y, 2, 43, variant);
 }
 
 // Moved a little, and off the tile's outermost pixels.
@@ -95,12 +114,15 @@ public:
             const int seed = home.x * 64 + home.y;
             if (kTileRect.contains(home)) {
                 const int ownSeed = seed + 4099 * variant_;
-                place(spread, nudged(home, ownSeed), ownSeed, corners, spread.ownReach);
+                const Rect box = nudged(home, ownSeed);
+                place(spread, box, ownSeed, coverWithin(corners, box, variant_), spread.ownLeast,
+                      spread.ownReach);
                 continue;
             }
             for (const int dy : {-kTile, 0, kTile}) {
                 for (const int dx : {-kTile, 0, kTile}) {
-                    place(spread, home.moved(dx, dy), seed, corners, 0);
+                    const Rect box = home.moved(dx, dy);
+                    place(spread, box, seed, coverUnder(corners, box), spread.leastCover, 0);
                 }
             }
         }
@@ -113,10 +135,10 @@ public:
     }
 
 private:
-    void place(const Spread& spread, Rect box, int seed, int corners, double reach) {
+    void place(const Spread& spread, Rect box, int seed, double cover, double least, double reach) {
         if (box.clippedTo(kTileRect).empty()) return;
-        const double least = spread.leastCover - reach * (0.5 + whiteNoise(seed, 3, 17));
-        const double vigour = (coverUnder(corners, box) - least) / 1.3;
+        least -= reach * whiteNoise(seed, 3, 17);
+        const double vigour = (cover - least) / 1.3;
         if (vigour < 0) return;
         const double size = spread.leastSize + (1 - spread.leastSize) * std::min(vigour, 1.0);
         const int w = static_cast<int>(box.w * size + 0.5);
@@ -135,7 +157,8 @@ private:
 Canvas floored(Canvas tile, const Shades& floor, double light, int corners, int variant) {
     tile.paint(kTileRect, [&](int x, int y) {
         const double grit = whiteNoise(x, y, 41) - 0.5;
-        const double rim = 0.35 * tileNoise(x, y, 4, 42, variant) + 0.2 * grit;
+        const double rim = 0.6 * tileNoise(x, y, 2, 42, variant) +
+                           0.3 * tileNoise(x, y, 6, 44, variant) + 0.2 * grit;
         const double depth = coverAt(corners, x + 0.5, y + 0.5) + rim - 0.3;
         if (depth < 0 || (depth < 0.15 && ditherThreshold(x, y) > depth / 0.15)) return 0;
         return floor.at(light + 0.35 * grit);
@@ -174,11 +197,15 @@ Canvas hillsTile(const Land& land, int corners, int variant) {
     return downs(land, corners, variant, kMounds);
 }
 
+Canvas foothillsTile(const Land& land, int corners, int variant) {
+    return downs(land, corners, variant, kFoothills);
+}
+
 Canvas mountainsTile(const Land& land, int corners, int tile) {
     Scene scene(land, tile);
     scene.add(kPeaks, peakPlaces(land).shared, corners);
     scene.add(kPeaks, ownPeakPlaces(land, tile), corners);
-    return scene.over(floored(hillsTile(land, corners, tile), land.scree, 0.5, corners, tile));
+    return scene.over(floored(foothillsTile(land, corners, tile), land.scree, 0.5, corners, tile));
 }
 
 }  // namespace content
