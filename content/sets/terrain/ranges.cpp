@@ -38,9 +38,9 @@ constexpr Rect kOddPeaks[] = {
 constexpr Rect kEvenPeaks[] = {
     {1, 1, 15, 14}, {7, 5, 30, 28}, {1, 20, 18, 17}, {24, 1, 15, 14}, {19, 23, 19, 16}};
 // Snow hides the crags, so that frozen peaks stand fewer and larger.
-constexpr Rect kSharedFrozenPeaks[] = {{-26, -16, 44, 36}};
-constexpr Rect kOddFrozenPeaks[] = {{9, 6, 30, 30}};
-constexpr Rect kEvenFrozenPeaks[] = {{2, 12, 29, 26}};
+constexpr Rect kSharedFrozenPeaks[] = {{-13, 2, 27, 25}, {12, -15, 27, 24}, {27, 24, 22, 21}};
+constexpr Rect kOddFrozenPeaks[] = {{2, 1, 28, 27}, {16, 14, 23, 23}, {1, 22, 19, 17}};
+constexpr Rect kEvenFrozenPeaks[] = {{2, 2, 16, 15}, {9, 8, 29, 28}, {24, 1, 15, 14}};
 constexpr PeakPlaces kPeakPlaces{kSharedPeaks, kOddPeaks, kEvenPeaks};
 constexpr PeakPlaces kFrozenPeakPlaces{kSharedFrozenPeaks, kOddFrozenPeaks, kEvenFrozenPeaks};
 constexpr Rect kSummitPlaces[] = {{1, 1, 38, 38}};
