@@ -59,7 +59,7 @@ struct Spread {
 constexpr Spread kTrees{tree, -0.62, 0.8, -0.62, 0};
 constexpr Spread kMounds{mound, -0.75, 0.7, -0.75, 0.75};
 // A range wears a skirt of whole mounds out to the rim of its squares.
-constexpr Spread kFoothills{mound, -0.75, 0.75, -0.75, 1.0};
+constexpr Spread kFoothills{mound, -0.75, 0.8, -0.75, 1.6};
 // Peaks that cross an edge stand only deep in a range, so that its rim is free to wander.
 constexpr Spread kPeaks{peak, 0.35, 0.6, -0.6, 0};
 
