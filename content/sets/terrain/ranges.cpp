@@ -36,7 +36,7 @@ constexpr Rect kSharedPeaks[] = {
 constexpr Rect kOddPeaks[] = {
     {4, 5, 13, 12}, {1, 1, 29, 27}, {17, 12, 22, 22}, {2, 19, 20, 19}, {24, 2, 15, 14}};
 constexpr Rect kEvenPeaks[] = {
-    {1, 1, 15, 14}, {7, 5, 30, 28}, {1, 20, 18, 17}, {24, 1, 15, 14}, {19, 23, 19, 16}};
+    {1, 1, 18, 17}, {20, 1, 17, 15}, {10, 10, 29, 28}, {1, 17, 14, 14}, {2, 27, 13, 12}};
 // Snow hides the crags, so that frozen peaks stand fewer and larger.
 constexpr Rect kSharedFrozenPeaks[] = {{-13, 2, 27, 25}, {12, -15, 27, 24}, {27, 24, 22, 21}};
 constexpr Rect kOddFrozenPeaks[] = {{2, 1, 28, 27}, {16, 14, 23, 23}, {1, 22, 19, 17}};
@@ -159,8 +159,8 @@ Canvas floored(Canvas tile, const Shades& floor, double light, int corners, int 
         const double grit = whiteNoise(x, y, 41) - 0.5;
         const double rim = 0.6 * tileNoise(x, y, 2, 42, variant) +
                            0.3 * tileNoise(x, y, 6, 44, variant) + 0.2 * grit;
-        const double depth = coverAt(corners, x + 0.5, y + 0.5) + rim - 0.3;
-        if (depth < 0 || (depth < 0.15 && ditherThreshold(x, y) > depth / 0.15)) return 0;
+        const double depth = coverAt(corners, x + 0.5, y + 0.5) + rim - 0.4;
+        if (depth < 0 || (depth < 0.4 && ditherThreshold(x, y) > depth / 0.4)) return 0;
         return floor.at(light + 0.35 * grit);
     });
     return tile;
