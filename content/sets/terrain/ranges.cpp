@@ -153,15 +153,18 @@ private:
 };
 
 // `floor` over `tile` where the cover is deep. Its rim wanders as the neighbour's does, since the
-// noise agrees along the edges.
-Canvas floored(Canvas tile, const Shades& floor, double light, int corners, int variant) {
+// noise agrees along the edges. `rise` moves along the floor's shades as it deepens, so that a
+// floor whose first shades are near the ground's melts into it at the rim.
+Canvas floored(Canvas tile, const Shades& floor, double light, double rise, int corners,
+               int variant) {
     tile.paint(kTileRect, [&](int x, int y) {
         const double grit = whiteNoise(x, y, 41) - 0.5;
-        const double rim = 0.6 * tileNoise(x, y, 2, 42, variant) +
+        const double rim = 0.8 * tileNoise(x, y, 2, 42, variant) +
                            0.3 * tileNoise(x, y, 6, 44, variant) + 0.2 * grit;
-        const double depth = coverAt(corners, x + 0.5, y + 0.5) + rim - 0.4;
-        if (depth < 0 || (depth < 0.4 && ditherThreshold(x, y) > depth / 0.4)) return 0;
-        return floor.at(light + 0.35 * grit);
+        const double cover = coverAt(corners, x + 0.5, y + 0.5);
+        const double depth = cover + rim * std::min(1.0, 1.5 * (1 - cover)) - 0.4;
+        if (depth < 0 || (depth < 0.5 && ditherThreshold(x, y) > depth / 0.5)) return 0;
+        return floor.at(light + rise * (std::min(depth, 1.0) - 0.5) + 0.35 * grit);
     });
     return tile;
 }
@@ -190,7 +193,7 @@ Canvas woodsTile(const Land& land, int corners, int variant) {
     Scene scene(land, variant);
     if (corners == kNoCorner) scene.add(kTrees, kCopsePlaces, kAllCorners);
     scene.add(kTrees, kTreePlaces, corners);
-    return scene.over(floored(plainTile(land, variant), land.ground, 0.1, corners, variant));
+    return scene.over(floored(plainTile(land, variant), land.ground, 0.1, 0, corners, variant));
 }
 
 Canvas hillsTile(const Land& land, int corners, int variant) {
@@ -205,7 +208,8 @@ Canvas mountainsTile(const Land& land, int corners, int tile) {
     Scene scene(land, tile);
     scene.add(kPeaks, peakPlaces(land).shared, corners);
     scene.add(kPeaks, ownPeakPlaces(land, tile), corners);
-    return scene.over(floored(foothillsTile(land, corners, tile), land.scree, 0.5, corners, tile));
+    return scene.over(
+        floored(foothillsTile(land, corners, tile), land.scree, 0.5, 0.7, corners, tile));
 }
 
 }  // namespace content
