@@ -39,8 +39,10 @@ constexpr Rect kEvenPeaks[] = {
     {1, 1, 18, 17}, {20, 1, 17, 15}, {10, 10, 29, 28}, {1, 17, 14, 14}, {2, 27, 13, 12}};
 // Snow hides the crags, so that frozen peaks stand fewer and larger.
 constexpr Rect kSharedFrozenPeaks[] = {{-13, 2, 27, 25}, {12, -15, 27, 24}, {27, 24, 22, 21}};
-constexpr Rect kOddFrozenPeaks[] = {{2, 1, 28, 27}, {16, 14, 23, 23}, {1, 22, 19, 17}};
-constexpr Rect kEvenFrozenPeaks[] = {{2, 2, 16, 15}, {9, 8, 29, 28}, {24, 1, 15, 14}};
+constexpr Rect kOddFrozenPeaks[] = {
+    {2, 1, 28, 27}, {20, 12, 19, 19}, {1, 22, 19, 17}, {15, 24, 14, 14}};
+constexpr Rect kEvenFrozenPeaks[] = {
+    {1, 3, 17, 16}, {11, 9, 28, 28}, {23, 1, 15, 13}, {2, 24, 13, 13}};
 constexpr PeakPlaces kPeakPlaces{kSharedPeaks, kOddPeaks, kEvenPeaks};
 constexpr PeakPlaces kFrozenPeakPlaces{kSharedFrozenPeaks, kOddFrozenPeaks, kEvenFrozenPeaks};
 constexpr Rect kSummitPlaces[] = {{1, 1, 38, 38}};
