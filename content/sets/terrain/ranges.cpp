@@ -19,7 +19,7 @@ constexpr Rect kCopsePlaces[] = {
 // Of mixed sizes and in no rows. Those that cross an edge hide the grid of a wide field; those
 // within the square stand a little further out, so that downs end in whole mounds on open land.
 constexpr Rect kMoundPlaces[] = {
-    {-11, -6, 23, 12}, {19, -7, 21, 12}, {-8, 15, 18, 11}, {31, 8, 17, 10}, {27, 31, 21, 12},
+    {-11, -4, 23, 12}, {18, -4, 22, 12}, {-8, 15, 18, 11}, {31, 8, 17, 10}, {27, 31, 21, 12},
     {4, 31, 17, 10},   {3, 3, 18, 11},   {20, 6, 17, 11},  {9, 13, 21, 12}, {26, 18, 13, 9},
     {1, 23, 17, 11},   {16, 24, 16, 11}, {30, 25, 9, 8},   {20, 31, 10, 7},
 };
