@@ -63,7 +63,7 @@ constexpr Spread kMounds{mound, -0.75, 0.7, -0.75, 0.75};
 // A range wears a skirt of whole mounds out to the rim of its squares.
 constexpr Spread kFoothills{mound, -0.75, 0.8, -0.75, 1.6};
 // Peaks that cross an edge stand only deep in a range, so that its rim is free to wander.
-constexpr Spread kPeaks{peak, 0.35, 0.6, -0.6, 0};
+constexpr Spread kPeaks{peak, 0.35, 0.6, -0.4, 0};
 
 struct Placed {
     Canvas picture;
@@ -95,7 +95,7 @@ double coverWithin(int corners, Rect place, int variant) {
     }
     const double x = place.x + place.w / 2.0;
     const double y = place.y + place.h / 2.0;
-    return (coverAt(corners, x, y) + thinnest) / 2 + 0.9 * tileNoise(x, y, 2, 43, variant);
+    return (coverAt(corners, x, y) + thinnest) / 2 + 0.5 * tileNoise(x, y, 2, 43, variant);
 }
 
 // Moved a little, and off the tile's outermost pixels.
