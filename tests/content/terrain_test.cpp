@@ -74,9 +74,9 @@ using CornerTerrain = std::array<TileClass, 4>;
 CornerTerrain cornersOf(int tile) {
     const TileClass kind = standardTileClass(tile);
     const TileClass over = kind == kClassShore ? kClassWater : kind;
-    const TileClass under = kind == kClassMountains ? kClassHills : kClassPlain;
     CornerTerrain corners;
-    for (int i = 0; i < 4; ++i) corners[i] = (cornersOfTile(tile) >> i & 1) != 0 ? over : under;
+    for (int i = 0; i < 4; ++i)
+        corners[i] = (cornersOfTile(tile) >> i & 1) != 0 ? over : kClassPlain;
     return corners;
 }
 
@@ -172,8 +172,9 @@ TEST_P(TerrainSet, EveryFormOfASiteShowsTheSameSite) {
     EXPECT_GT(farApart(tile(kPlainTiles.even), smoothed), 3 * kFewPixels);
 }
 
-// Hills count mountains as their own: away from its peaks, a mountain tile shows full hills.
-TEST(Ranges, AMountainTileIsPaintedOverFullHills) {
+// A range stands on downs of its own shape: away from its peaks, a mountain tile shows the
+// foothills of its corners, and so fades into open land as hills do.
+TEST(Ranges, AMountainTileIsPaintedOverHillsOfItsShape) {
     const auto light = [](int colour) {
         const Rgb rgb = gamePalette()[colour];
         return rgb.r + rgb.g + rgb.b;
@@ -188,7 +189,7 @@ TEST(Ranges, AMountainTileIsPaintedOverFullHills) {
                 if (standardTileClass(id) != kClassMountains) continue;
                 const int corners = cornersOfTile(id);
                 const Canvas mountains = mountainsTile(land, corners, id);
-                const Canvas hills = hillsTile(land, kAllCorners, id);
+                const Canvas hills = foothillsTile(land, corners, id);
                 int away = 0;
                 int unlike = 0;
                 // A peak, or the shadow that it casts, may stand there.

@@ -16,25 +16,33 @@ constexpr Rect kTreePlaces[] = {
 constexpr Rect kCopsePlaces[] = {
     {12, 1, 16, 18}, {2, 8, 15, 17}, {23, 9, 16, 18}, {7, 19, 16, 18}, {19, 20, 15, 17},
 };
-// Of mixed sizes and in no rows, and half of them cross an edge, so that downs hide the grid.
+// Of mixed sizes and in no rows. Those that cross an edge hide the grid of a wide field; those
+// within the square stand a little further out, so that downs end in whole mounds on open land.
 constexpr Rect kMoundPlaces[] = {
-    {-15, -8, 33, 17}, {19, -3, 26, 14}, {3, 10, 23, 12},
-    {-7, 21, 31, 16},  {21, 17, 22, 13}, {16, 29, 30, 16},
+    {-11, -4, 23, 12}, {18, -4, 22, 12}, {-8, 15, 18, 11}, {31, 8, 17, 10}, {27, 31, 21, 12},
+    {4, 31, 17, 10},   {3, 3, 18, 11},   {20, 6, 17, 11},  {9, 13, 21, 12}, {26, 18, 13, 9},
+    {1, 23, 17, 11},   {16, 24, 16, 11}, {30, 25, 9, 8},   {20, 31, 10, 7},
 };
 constexpr Rect kLoneMoundPlaces[] = {{12, 6, 27, 15}, {1, 14, 35, 19}};
-// A range is a few broad peaks a square, one of them on a corner that four squares share.
+// A massif: peaks of every size, some crossing an edge at places that differ on each side, and each
+// parity its own layout, so that no square holds a cluster that marks it.
 struct PeakPlaces {
     std::span<const Rect> shared;
     std::span<const Rect> odd;
     std::span<const Rect> even;
 };
-constexpr Rect kSharedPeaks[] = {{-21, -13, 36, 27}, {28, 17, 23, 18}};
-constexpr Rect kOddPeaks[] = {{4, 1, 31, 29}, {22, 24, 17, 13}};
-constexpr Rect kEvenPeaks[] = {{13, 2, 24, 20}, {0, 15, 26, 22}};
+constexpr Rect kSharedPeaks[] = {
+    {-12, 3, 25, 23}, {11, -14, 25, 22}, {26, 18, 22, 20}, {1, 28, 19, 18}, {28, 30, 18, 17}};
+constexpr Rect kOddPeaks[] = {
+    {4, 5, 13, 12}, {1, 1, 29, 27}, {17, 12, 22, 22}, {2, 19, 20, 19}, {24, 2, 15, 14}};
+constexpr Rect kEvenPeaks[] = {
+    {1, 1, 18, 17}, {20, 1, 17, 15}, {10, 10, 29, 28}, {1, 17, 14, 14}, {2, 27, 13, 12}};
 // Snow hides the crags, so that frozen peaks stand fewer and larger.
-constexpr Rect kSharedFrozenPeaks[] = {{-26, -16, 44, 36}};
-constexpr Rect kOddFrozenPeaks[] = {{9, 6, 30, 30}};
-constexpr Rect kEvenFrozenPeaks[] = {{2, 12, 29, 26}};
+constexpr Rect kSharedFrozenPeaks[] = {{-13, 2, 27, 25}, {12, -15, 27, 24}, {27, 24, 22, 21}};
+constexpr Rect kOddFrozenPeaks[] = {
+    {2, 1, 28, 27}, {20, 12, 19, 19}, {1, 22, 19, 17}, {15, 24, 14, 14}};
+constexpr Rect kEvenFrozenPeaks[] = {
+    {1, 3, 17, 16}, {11, 9, 28, 28}, {23, 1, 15, 13}, {2, 24, 13, 13}};
 constexpr PeakPlaces kPeakPlaces{kSharedPeaks, kOddPeaks, kEvenPeaks};
 constexpr PeakPlaces kFrozenPeakPlaces{kSharedFrozenPeaks, kOddFrozenPeaks, kEvenFrozenPeaks};
 constexpr Rect kSummitPlaces[] = {{1, 1, 38, 38}};
@@ -44,13 +52,18 @@ using PropPainter = Canvas (*)(const Land&, int width, int height, int seed);
 
 struct Spread {
     PropPainter paint;
-    double leastCover;  // no prop stands where the cover is less
+    double leastCover;  // no prop that crosses an edge stands where the cover is less
     double leastSize;   // the share of its size that a prop has there
+    double ownLeast;    // the same for a prop within the tile...
+    double ownReach;    // ...which may stand up to this much further out
 };
 
-constexpr Spread kTrees{tree, -0.62, 0.8};
-constexpr Spread kMounds{mound, -0.75, 0.62};
-constexpr Spread kPeaks{peak, -0.52, 0.72};
+constexpr Spread kTrees{tree, -0.62, 0.8, -0.62, 0};
+constexpr Spread kMounds{mound, -0.75, 0.7, -0.75, 0.75};
+// A range wears a skirt of whole mounds out to the rim of its squares.
+constexpr Spread kFoothills{mound, -0.75, 0.8, -0.75, 1.6};
+// Peaks that cross an edge stand only deep in a range, so that its rim is free to wander.
+constexpr Spread kPeaks{peak, 0.35, 0.6, -0.4, 0};
 
 struct Placed {
     Canvas picture;
@@ -68,6 +81,21 @@ double probe(int start, int length) {
 
 double coverUnder(int corners, Rect place) {
     return coverAt(corners, probe(place.x, place.w), probe(place.y, place.h));
+}
+
+// Under a prop that its neighbours never see: the thinnest cover at its corners weighs as much as
+// that at its middle, so that a prop near open land stands smaller, or not at all. Noise lets the
+// rim of a range wander, where cover alone would keep it parallel to the square's edges.
+double coverWithin(int corners, Rect place, int variant) {
+    double thinnest = 1;
+    for (const int x : {place.x, place.x + place.w}) {
+        for (const int y : {place.y, place.y + place.h}) {
+            thinnest = std::min(thinnest, coverAt(corners, x, y));
+        }
+    }
+    const double x = place.x + place.w / 2.0;
+    const double y = place.y + place.h / 2.0;
+    return (coverAt(corners, x, y) + thinnest) / 2 + 0.5 * tileNoise(x, y, 2, 43, variant);
 }
 
 // Moved a little, and off the tile's outermost pixels.
@@ -88,12 +116,15 @@ public:
             const int seed = home.x * 64 + home.y;
             if (kTileRect.contains(home)) {
                 const int ownSeed = seed + 4099 * variant_;
-                place(spread, nudged(home, ownSeed), ownSeed, corners);
+                const Rect box = nudged(home, ownSeed);
+                place(spread, box, ownSeed, coverWithin(corners, box, variant_), spread.ownLeast,
+                      spread.ownReach);
                 continue;
             }
             for (const int dy : {-kTile, 0, kTile}) {
                 for (const int dx : {-kTile, 0, kTile}) {
-                    place(spread, home.moved(dx, dy), seed, corners);
+                    const Rect box = home.moved(dx, dy);
+                    place(spread, box, seed, coverUnder(corners, box), spread.leastCover, 0);
                 }
             }
         }
@@ -106,9 +137,10 @@ public:
     }
 
 private:
-    void place(const Spread& spread, Rect box, int seed, int corners) {
+    void place(const Spread& spread, Rect box, int seed, double cover, double least, double reach) {
         if (box.clippedTo(kTileRect).empty()) return;
-        const double vigour = (coverUnder(corners, box) - spread.leastCover) / 1.3;
+        least -= reach * whiteNoise(seed, 3, 17);
+        const double vigour = (cover - least) / 1.3;
         if (vigour < 0) return;
         const double size = spread.leastSize + (1 - spread.leastSize) * std::min(vigour, 1.0);
         const int w = static_cast<int>(box.w * size + 0.5);
@@ -123,14 +155,18 @@ private:
 };
 
 // `floor` over `tile` where the cover is deep. Its rim wanders as the neighbour's does, since the
-// noise agrees along the edges.
-Canvas floored(Canvas tile, const Shades& floor, double light, int corners, int variant) {
+// noise agrees along the edges. `rise` moves along the floor's shades as it deepens, so that a
+// floor whose first shades are near the ground's melts into it at the rim.
+Canvas floored(Canvas tile, const Shades& floor, double light, double rise, int corners,
+               int variant) {
     tile.paint(kTileRect, [&](int x, int y) {
         const double grit = whiteNoise(x, y, 41) - 0.5;
-        const double rim = 0.35 * tileNoise(x, y, 4, 42, variant) + 0.2 * grit;
-        const double depth = coverAt(corners, x + 0.5, y + 0.5) + rim - 0.3;
-        if (depth < 0 || (depth < 0.15 && ditherThreshold(x, y) > depth / 0.15)) return 0;
-        return floor.at(light + 0.35 * grit);
+        const double rim = 0.8 * tileNoise(x, y, 2, 42, variant) +
+                           0.3 * tileNoise(x, y, 6, 44, variant) + 0.2 * grit;
+        const double cover = coverAt(corners, x + 0.5, y + 0.5);
+        const double depth = cover + rim * std::min(1.0, 1.5 * (1 - cover)) - 0.4;
+        if (depth < 0 || (depth < 0.5 && ditherThreshold(x, y) > depth / 0.5)) return 0;
+        return floor.at(light + rise * (std::min(depth, 1.0) - 0.5) + 0.35 * grit);
     });
     return tile;
 }
@@ -146,27 +182,36 @@ std::span<const Rect> ownPeakPlaces(const Land& land, int tile) {
     return peakPlaces(land).even;
 }
 
+Canvas downs(const Land& land, int corners, int variant, const Spread& mounds) {
+    Scene scene(land, variant);
+    if (corners == kNoCorner) scene.add(mounds, kLoneMoundPlaces, kAllCorners);
+    scene.add(mounds, kMoundPlaces, corners);
+    return scene.over(plainTile(land, variant));
+}
+
 }  // namespace
 
 Canvas woodsTile(const Land& land, int corners, int variant) {
     Scene scene(land, variant);
     if (corners == kNoCorner) scene.add(kTrees, kCopsePlaces, kAllCorners);
     scene.add(kTrees, kTreePlaces, corners);
-    return scene.over(floored(plainTile(land, variant), land.ground, 0.1, corners, variant));
+    return scene.over(floored(plainTile(land, variant), land.ground, 0.1, 0, corners, variant));
 }
 
 Canvas hillsTile(const Land& land, int corners, int variant) {
-    Scene scene(land, variant);
-    if (corners == kNoCorner) scene.add(kMounds, kLoneMoundPlaces, kAllCorners);
-    scene.add(kMounds, kMoundPlaces, corners);
-    return scene.over(plainTile(land, variant));
+    return downs(land, corners, variant, kMounds);
+}
+
+Canvas foothillsTile(const Land& land, int corners, int variant) {
+    return downs(land, corners, variant, kFoothills);
 }
 
 Canvas mountainsTile(const Land& land, int corners, int tile) {
     Scene scene(land, tile);
     scene.add(kPeaks, peakPlaces(land).shared, corners);
     scene.add(kPeaks, ownPeakPlaces(land, tile), corners);
-    return scene.over(floored(hillsTile(land, kAllCorners, tile), land.scree, 0.5, corners, tile));
+    return scene.over(
+        floored(foothillsTile(land, corners, tile), land.scree, 0.5, 0.7, corners, tile));
 }
 
 }  // namespace content

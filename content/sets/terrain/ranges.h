@@ -13,7 +13,10 @@ constexpr int kCragsTile = 94;
 Canvas woodsTile(const Land& land, int corners, int variant);
 Canvas hillsTile(const Land& land, int corners, int variant);
 
-// Hills count mountains as their own, so what the corners leave uncovered is full hills.
+// The downs that a range stands on: of its shape, with whole mounds further out than hills have.
+Canvas foothillsTile(const Land& land, int corners, int variant);
+
+// Peaks over the foothills of the same corners, so that a range fades into open land as downs do.
 Canvas mountainsTile(const Land& land, int corners, int tile);
 
 }  // namespace content
