@@ -1,6 +1,9 @@
 #include "common/dialog_ids.h"
+#include "content/screens/editors.h"
+#include "content/theme/theme.h"
 #include "geomorph_editor/geomorph_editor.h"
 #include "geomorph_editor/ids.h"
+#include "library/ui/layers.h"
 #include "library/vexa3.h"
 #include "tests/support/dialog_rig.h"
 
@@ -107,6 +110,22 @@ TEST_F(GeomorphEditor, EverySetComesWithALibrary) {
         clickButton(kSideButtons[side]);
         EXPECT_EQ(selectedEntry(kList), row);
         key(kKeyEscape);
+    }
+}
+
+// A frame of the panels under an editor would show as a second line beside its own edge.
+TEST_F(GeomorphEditor, AnEditorCoversTheFrameUnderThePanelsOrEndsClearOfIt) {
+    using content::kEditorBody;
+    start(run);
+    select("GRASS");
+    const int frameTop = kEditorBody.bottom() + 1;
+    const int frameBottom = kEditorBody.bottom() + content::kFrameWidth;
+    for (const int id : {screen::kHorizontal, screen::kVertical, screen::kBlocks}) {
+        clickButton(id);
+        const int bottom = g_dialog.y + g_dialog.h - 1;
+        EXPECT_TRUE(bottom >= frameBottom || bottom + kDialogMargin < frameTop)
+            << "editor " << dialogId() << " ends at " << bottom;
+        clickButton(kClose);
     }
 }
 

@@ -186,7 +186,9 @@ void addSides(Form& form, Point at, int width) {
 void addEditor(Resources& resources, Table table, std::string_view title) {
     using namespace ids::editor;
     const bool blocks = table == Table::Blocks;
-    Form form(resources, {.id = kDialogs[table], .width = 604, .height = blocks ? 380 : 318});
+    // The block editor is tall enough to cover the bottom edge of the panels under it, which would
+    // otherwise show as a second line below its own.
+    Form form(resources, {.id = kDialogs[table], .width = 604, .height = blocks ? 386 : 318});
     form.title(title);
 
     form.well({kMargin + 1, 42, 182, blocks ? 193 : 208});
