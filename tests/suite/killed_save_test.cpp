@@ -482,6 +482,63 @@ TEST_F(KilledSave, AKilledCommitIsSettledWhereTheFolderIsNow) {
     }
 }
 
+// A commit that changes another drive as well is settled there only while the drive's letter
+// stands for the same folder: a start that finds another folder under it leaves both as they are.
+TEST_F(KilledSave, ACommitOnAnotherDriveIsSettledOnlyOnThatDrive) {
+    namespace fs = std::filesystem;
+    const fs::path drive = otherFolder("e");
+    const fs::path copy = otherFolder("e-copy");
+    const auto mountWith = [&](const fs::path& e) {
+        mountDrives("D:cd=" + rig::mediumFolder().string() + ";E:fixed=" + e.string());
+    };
+    const auto both = [&] {
+        FolderContents all = visibleIn("");
+        for (const auto& [path, bytes] : rig::contentsOf(drive)) all["E:" + path] = bytes;
+        return all;
+    };
+    const auto change = [&] {
+        mountWith(drive);
+        dos::Transaction transaction;
+        EXPECT_TRUE(dos::saveFile("a.dat", textBytes("new a")));
+        EXPECT_TRUE(dos::saveFile("e:\\e.dat", textBytes("new e")));
+        EXPECT_TRUE(dos::remove("e:\\f.dat"));
+        EXPECT_TRUE(transaction.commit());
+    };
+    const auto reset = [&] {
+        writeText("A.DAT", "old a");
+        fs::remove_all(drive);
+        rig::writeHostFile(drive / "E.DAT", textBytes("old e"));
+        rig::writeHostFile(drive / "F.DAT", textBytes("old f"));
+    };
+    reset();
+    const FolderContents before = both();
+    separately(change);
+    const FolderContents after = both();
+    for (int kill = 1;; ++kill) {
+        SCOPED_TRACE(strf("killed at change %d", kill));
+        reset();
+        const int status = statusApart([&] {
+            l_namesToKill = kill;
+            change();
+            l_namesToKill = 0;
+        });
+        if (!WIFSIGNALED(status)) break;
+        fs::remove_all(copy);
+        fs::copy(drive, copy, fs::copy_options::recursive);
+        const FolderContents left = contents("");
+        const FolderContents copied = rig::contentsOf(copy);
+        mountWith(copy);
+        EXPECT_EQ(contents(""), left);
+        EXPECT_EQ(rig::contentsOf(copy), copied);
+        mountWith(drive);
+        EXPECT_TRUE(isOldOrNew(before, after, both()));
+        EXPECT_TRUE(std::ranges::none_of(rig::contentsOf(drive), [](const auto& file) {
+            return file.first.starts_with(".qk-");
+        }));
+    }
+    mountDrives("D:cd=" + rig::mediumFolder().string());
+}
+
 // Each change that a commit relies on is flushed before it: the new files before the first of
 // them is put in place, the journal before the names change, the steps before the journal lets
 // go, and that before the backups go. Also where the commit fails and is undone, and without one.
