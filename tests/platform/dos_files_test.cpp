@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -482,6 +484,42 @@ TEST_F(DosFiles, AStartActsOnlyInsideTheGameFolder) {
         EXPECT_EQ(isThere(), planted) << "a file that cannot be trusted stays where it is";
         fs::remove(host(kGoneFile));
     }
+}
+
+// A start that may not write the claim or the work file of a program at work still sees that it
+// is at work: its lock counts through a descriptor that only reads.
+TEST_F(DosFiles, AProgramAtWorkIsSeenThroughFilesThatTheStartMayNotWrite) {
+    put("c/game/A.DAT", "old");
+    put("c/game/" + part(1), "new");
+    put(kGoneFile, records({"Jcommit", "P.:", "A.DAT", part(1), "", "E"}));
+    const int work = ::open(host(kGoneFile).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(work, LOCK_EX), 0);
+    const dos::FolderClaim claim("TEST");
+    ASSERT_TRUE(claim.held());
+    for (const std::string& file : {kGoneFile, std::string("c/game/.qk-running-TEST")}) {
+        fs::permissions(host(file),
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+    for (const char* folder : {"", "c", "c/game"}) {
+        fs::permissions(host(folder), fs::perms::others_read | fs::perms::others_exec,
+                        fs::perm_options::add);
+    }
+    const rig::FolderContents before = everything();
+    const pid_t start = fork();
+    if (start == 0) {
+        alarm(10);
+        // Someone else, where the test runs with every right.
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+        const bool mounted = dos::mount("C:fixed=..", host("c/game").string()) == std::nullopt;
+        const dos::FolderClaim second("TEST");
+        _exit(mounted && !second.held() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(start, &status, 0), start);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(everything(), before);
+    ::close(work);
 }
 
 TEST_F(DosFiles, AnInnerTransactionJoinsTheOuterOne) {
