@@ -488,11 +488,12 @@ std::optional<Contents> contentsOf(std::string_view text, std::string_view owner
             // Cut short by a kill: nothing of it was done, since the steps wait for all of it.
             if (i + kStepFields > fields.size()) return contents;
             const std::string& kind = fields[i];
+            if (kind.empty()) return std::nullopt;
             PlanStep step{static_cast<Step::Kind>(kind[0]), kind.substr(1), fields[i + 1],
                           fields[i + 2], fields[i + 3]};
             const bool needsFrom = step.kind == Step::Kind::Put || step.kind == Step::Kind::Unhide;
-            if (kind.empty() || kKinds.find(kind[0]) == kKinds.npos || !isFolder(kind) ||
-                !isSafeName(step.name) || needsFrom != !step.from.empty() ||
+            if (kKinds.find(kind[0]) == kKinds.npos || !isFolder(kind) || !isSafeName(step.name) ||
+                needsFrom != !step.from.empty() ||
                 (needsFrom && !isOwnersTemporary(step.from, owner)) ||
                 (!step.backup.empty() && !isOwnersTemporary(step.backup, owner))) {
                 return std::nullopt;

@@ -434,6 +434,10 @@ TEST_F(DosFiles, AStartActsOnlyInsideTheGameFolder) {
              ASSERT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
              ::close(socket);
          }},
+        {"a step without its kind",
+         [&] {
+             put(kGoneFile, records({"Jcommit", "", "A.DAT", part(1), "", "E"}));
+         }},
         {"a link to a plan", [&] { fs::create_symlink(host("outside/plan"), host(kGoneFile)); }},
         {"a link to an endless file", [&] { fs::create_symlink("/dev/zero", host(kGoneFile)); }},
         {"a pipe", [&] { ASSERT_EQ(mkfifo(host(kGoneFile).c_str(), 0600), 0); }},
