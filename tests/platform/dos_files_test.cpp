@@ -434,6 +434,10 @@ TEST_F(DosFiles, AStartActsOnlyInsideTheGameFolder) {
              ASSERT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
              ::close(socket);
          }},
+        {"the game folder itself",
+         [&] {
+             put(kGoneFile, records({"M.:", "Jcommit", "R.:", ".", "", part(1), "E"}));
+         }},
         {"a step without its kind",
          [&] {
              put(kGoneFile, records({"Jcommit", "", "A.DAT", part(1), "", "E"}));
