@@ -81,7 +81,9 @@ void forIdlePrograms(const std::function<void(char scratchTag)>& tidy) {
         const int descriptor = openClaim(joined(currentHostFolder(), name), false);
         if (descriptor < 0) continue;
         char tag = 0;
-        if (flock(descriptor, LOCK_SH | LOCK_NB) == 0 && pread(descriptor, &tag, 1, 0) == 1) {
+        // A tag is a capital letter: anything else, such as a wildcard, names no program.
+        if (flock(descriptor, LOCK_SH | LOCK_NB) == 0 && pread(descriptor, &tag, 1, 0) == 1 &&
+            tag >= 'A' && tag <= 'Z') {
             tidy(tag);
         }
         ::close(descriptor);

@@ -27,6 +27,7 @@ using Names = std::vector<std::string>;
 constexpr std::string_view kWorkPrefix = ".qk-work-";
 constexpr char kTemporaryFolder = 'T';
 constexpr char kMadeFolder = 'M';
+constexpr char kDrive = 'V';
 constexpr char kPlanStart = 'J';
 constexpr char kPlanEnd = 'E';
 constexpr mode_t kFileMode = 0666;
@@ -192,6 +193,27 @@ std::optional<Spot> spotOf(std::string_view text) {
         start = end + 1;
     }
     return spot;
+}
+
+// What tells the root of a drive from another folder that its letter may stand for later: its
+// device, its node, and when it was made, where the file system keeps that.
+std::optional<std::string> identityOf(const std::string& root) {
+    struct statx status {};
+    if (statx(AT_FDCWD, root.c_str(), 0, STATX_INO | STATX_BTIME, &status) != 0) {
+        return std::nullopt;
+    }
+    const bool born = (status.stx_mask & STATX_BTIME) != 0;
+    std::string identity;
+    for (const unsigned long long number :
+         {static_cast<unsigned long long>(status.stx_dev_major),
+          static_cast<unsigned long long>(status.stx_dev_minor),
+          static_cast<unsigned long long>(status.stx_ino),
+          static_cast<unsigned long long>(born ? status.stx_btime.tv_sec : 0),
+          static_cast<unsigned long long>(born ? status.stx_btime.tv_nsec : 0)}) {
+        identity += std::to_string(number) + '.';
+    }
+    identity.pop_back();
+    return identity;
 }
 
 std::string childOf(const std::string& folder, const std::string& name) {
@@ -414,7 +436,8 @@ void dropBackups(Folders& folders, const Plan& plan) {
 struct Contents {
     Names temporaryFolders;
     Names madeFolders;
-    std::optional<Plan> plan;  // only a whole one
+    std::map<char, std::string> drives;  // the identity of each other drive's root
+    std::optional<Plan> plan;            // only a whole one
 };
 
 bool isOwnersTemporary(std::string_view name, std::string_view owner) {
@@ -439,6 +462,14 @@ std::optional<Contents> contentsOf(std::string_view text, std::string_view owner
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::string& record = fields[i];
         if (record.empty()) return std::nullopt;
+        if (record[0] == kDrive) {
+            const char letter = record.size() > 3 && record[2] == ':' ? record[1] : '\0';
+            if (letter < 'A' || letter > 'Z' ||
+                !contents.drives.emplace(letter, record.substr(3)).second) {
+                return std::nullopt;
+            }
+            continue;
+        }
         if (record[0] == kTemporaryFolder || record[0] == kMadeFolder) {
             if (!isFolder(record)) return std::nullopt;
             (record[0] == kTemporaryFolder ? contents.temporaryFolders : contents.madeFolders)
@@ -457,11 +488,12 @@ std::optional<Contents> contentsOf(std::string_view text, std::string_view owner
             // Cut short by a kill: nothing of it was done, since the steps wait for all of it.
             if (i + kStepFields > fields.size()) return contents;
             const std::string& kind = fields[i];
+            if (kind.empty()) return std::nullopt;
             PlanStep step{static_cast<Step::Kind>(kind[0]), kind.substr(1), fields[i + 1],
                           fields[i + 2], fields[i + 3]};
             const bool needsFrom = step.kind == Step::Kind::Put || step.kind == Step::Kind::Unhide;
-            if (kind.empty() || kKinds.find(kind[0]) == kKinds.npos || !isFolder(kind) ||
-                !isSafeName(step.name) || needsFrom != !step.from.empty() ||
+            if (kKinds.find(kind[0]) == kKinds.npos || !isFolder(kind) || !isSafeName(step.name) ||
+                needsFrom != !step.from.empty() ||
                 (needsFrom && !isOwnersTemporary(step.from, owner)) ||
                 (!step.backup.empty() && !isOwnersTemporary(step.backup, owner))) {
                 return std::nullopt;
@@ -520,6 +552,18 @@ void sayLeft(const std::string& name) {
 enum class Settled { Untrusted, NotYet, Done };
 Settled settle(const std::string& gameFolder, int game, const std::string& owner,
                const Contents& contents) {
+    // A place on another drive is trusted only where the drive's letter stands for the same
+    // folder as when the place was written down.
+    const auto isOnItsDrive = [&](const std::string& text) {
+        const auto noted = contents.drives.find(text[0]);
+        const std::optional<std::string> root = anchorFolder(text[0]);
+        return text[0] == '.' ||
+               (noted != contents.drives.end() && root && identityOf(*root) == noted->second);
+    };
+    Names places = contents.temporaryFolders;
+    std::ranges::copy(contents.madeFolders, std::back_inserter(places));
+    if (contents.plan) std::ranges::copy(foldersOf(*contents.plan), std::back_inserter(places));
+    if (!std::ranges::all_of(places, isOnItsDrive)) return Settled::Untrusted;
     Folders folders(gameFolder);
     if (contents.plan) {
         const Plan& plan = *contents.plan;
@@ -597,8 +641,9 @@ struct Work {
     bool placed = false;  // its name is on the disk
     off_t end = 0;
     std::set<std::string> temporaryFolders;
+    std::set<char> drives;  // whose identity the file holds
     off_t transactionStart = 0;
-    Names transactionFolders;  // temporary folders noted since the transaction began
+    std::string kept;  // what was noted since the transaction began and outlasts it
     // A plan that could be neither finished nor undone, and waits for the next start.
     bool stuck = false;
     int count = 0;
@@ -620,6 +665,29 @@ bool append(std::string_view records) {
     Work& mine = work();
     if (!mine.file.valid() || !writeAll(mine.file.get(), records, mine.end)) return false;
     mine.end += static_cast<off_t>(records.size());
+    return true;
+}
+
+// Before the file first names a place on another drive, it says which folder that drive's root
+// is, so that a later start can tell whether the letter still stands for it.
+bool noteDrives(const Names& places) {
+    Work& mine = work();
+    std::string records;
+    std::set<char> noted;
+    for (const std::string& place : places) {
+        const char letter = place[0];
+        if (letter == '.' || mine.drives.contains(letter) || !noted.insert(letter).second) {
+            continue;
+        }
+        const std::optional<std::string> root = anchorFolder(letter);
+        const std::optional<std::string> identity = root ? identityOf(*root) : std::nullopt;
+        if (!identity) return false;
+        records += field(kDrive, std::string(1, letter) + ":" + *identity);
+    }
+    if (records.empty() || !mine.file.valid()) return true;
+    if (!append(records)) return false;
+    mine.drives.insert(noted.begin(), noted.end());
+    mine.kept += records;
     return true;
 }
 
@@ -683,6 +751,7 @@ void releaseTemporaries() {
     unlink(joined(mine.root, std::string(kWorkPrefix) + mine.owner).c_str());
     mine.file.reset();
     mine.temporaryFolders.clear();
+    mine.drives.clear();
 }
 
 std::string temporaryBeside(const std::string& host) {
@@ -694,9 +763,9 @@ std::string temporaryBeside(const std::string& host) {
             joined(parentOf(host), strf("%s%s-%d", kTemporaryPrefix, mine.owner, ++mine.count));
     } while (lstat(temporary.c_str(), &status) == 0);
     const std::optional<std::string> folder = anchoredPath(parentOf(host));
-    if (mine.holds > 0 && folder && mine.temporaryFolders.insert(*folder).second &&
-        append(field(kTemporaryFolder, *folder))) {
-        mine.transactionFolders.push_back(*folder);
+    if (mine.holds > 0 && folder && noteDrives({*folder}) &&
+        mine.temporaryFolders.insert(*folder).second && append(field(kTemporaryFolder, *folder))) {
+        mine.kept += field(kTemporaryFolder, *folder);
     }
     return temporary;
 }
@@ -709,13 +778,13 @@ bool sweepAway(const std::string& folder) {
 void beginTransaction() {
     Work& mine = work();
     mine.transactionStart = mine.end;
-    mine.transactionFolders.clear();
+    mine.kept.clear();
 }
 
 bool noteMadeFolder(const std::string& folder) {
     if (!work().file.valid()) return true;
     const std::optional<std::string> spot = anchoredPath(folder);
-    return spot && append(field(kMadeFolder, *spot)) && flushWork();
+    return spot && noteDrives({*spot}) && append(field(kMadeFolder, *spot)) && flushWork();
 }
 
 void endTransaction() {
@@ -727,12 +796,8 @@ void endTransaction() {
         return;
     }
     mine.end = mine.transactionStart;
-    std::string records;
-    for (const std::string& folder : mine.transactionFolders) {
-        records += field(kTemporaryFolder, folder);
-    }
-    append(records);
-    mine.transactionFolders.clear();
+    append(mine.kept);
+    mine.kept.clear();
 }
 
 Outcome commit(const std::vector<Step>& steps) {
@@ -747,10 +812,14 @@ Outcome commit(const std::vector<Step>& steps) {
         plan.steps.push_back(std::move(*planned));
     }
     Folders folders(currentHostFolder());
+    const bool journaled = mine.file.valid();
+    if (journaled && !noteDrives(foldersOf(plan))) {
+        abandon(steps);
+        return {};
+    }
     const off_t planAt = mine.end;
     // Without its file, a process cannot tell a later start what it is doing; a game folder that
     // takes no such file takes no journal either, and that is no failure.
-    const bool journaled = mine.file.valid();
     if (!flushFileSystems(folders, plan) ||
         (journaled && (!append(planRecords(plan)) || !flushWork()))) {
         if (journaled && ftruncate(mine.file.get(), planAt) == 0) mine.end = planAt;

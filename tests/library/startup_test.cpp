@@ -200,6 +200,16 @@ TEST_F(Startup, AKilledCopyDoesNotBlockTheNext) {
     EXPECT_FALSE(exists("_SVXV1.TMP"));
 }
 
+// A claim whose tag is no program's, as a stranger's folder may hold, removes nobody's files.
+TEST_F(Startup, AClaimThatNamesNoProgramRemovesNoScratchFile) {
+    for (const char* tag : {"*", "?", "\\"}) {
+        writeText("_SVZV1.TMP", "another program's");
+        rig::writeHostFile(gameFolder() / ".qk-running-STRANGER", textBytes(tag));
+        EXPECT_EQ(run(), Outcome(kExitSuccess, "")) << tag;
+        EXPECT_TRUE(exists("_SVZV1.TMP")) << tag;
+    }
+}
+
 TEST_F(Startup, ATemporaryFileThatCannotBeDeletedDoesNotHoldUpTheEnd) {
     writeText("_SVXV1.TMP", "");
     mountDrives("D:cd=.");

@@ -1,5 +1,9 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -380,6 +384,8 @@ TEST_F(DosFiles, AStartActsOnlyInsideTheGameFolder) {
     put("outside/VICTIM", "victim");
     put("outside/SUB/" + part(1), "someone's");
     put("outside/plan", records({"Jcommit", "D.:", "A.DAT", "", part(1), "E"}));
+    put("c/VICTIM", "victim on the game folder's drive");
+    fs::create_directory(host("c/EMPTY"));
     fs::create_directory_symlink(host("outside"), host("c/game/LINK"));
     const std::string outside = host("outside").string();
     const std::pair<const char*, std::function<void()>> cases[] = {
@@ -407,6 +413,35 @@ TEST_F(DosFiles, AStartActsOnlyInsideTheGameFolder) {
          [&] {
              put(kGoneFile, records({"T" + outside + "/SUB", "T.:LINK/SUB", "M.:LINK"}));
          }},
+        {"a place on another drive that the file does not vouch for",
+         [&] {
+             put(kGoneFile, records({"Jcommit", "DC:", "VICTIM", "", part(1), "E"}));
+         }},
+        {"a drive that stands for another folder now",
+         [&] {
+             put(kGoneFile,
+                 records({"VC:1.2.3.0.0", "Jcommit", "DC:", "VICTIM", "", part(1), "E"}));
+         }},
+        {"a folder made on another drive", [&] { put(kGoneFile, records({"MC:EMPTY"})); }},
+        {"a socket",
+         [&] {
+             const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             const std::string path = host(kGoneFile).string();
+             ASSERT_LT(path.size(), sizeof address.sun_path);
+             path.copy(address.sun_path, path.size());
+             ASSERT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+             ::close(socket);
+         }},
+        {"the game folder itself",
+         [&] {
+             put(kGoneFile, records({"M.:", "Jcommit", "R.:", ".", "", part(1), "E"}));
+         }},
+        {"a step without its kind",
+         [&] {
+             put(kGoneFile, records({"Jcommit", "", "A.DAT", part(1), "", "E"}));
+         }},
         {"a link to a plan", [&] { fs::create_symlink(host("outside/plan"), host(kGoneFile)); }},
         {"a link to an endless file", [&] { fs::create_symlink("/dev/zero", host(kGoneFile)); }},
         {"a pipe", [&] { ASSERT_EQ(mkfifo(host(kGoneFile).c_str(), 0600), 0); }},
@@ -423,7 +458,13 @@ TEST_F(DosFiles, AStartActsOnlyInsideTheGameFolder) {
                  records({"qk-journal", "commit", "D", outside + "/VICTIM", "", "E"}));
          }},
     };
-    const rig::FolderContents before = rig::contentsOf(host("outside"));
+    const auto outsideTheGame = [&] {
+        rig::FolderContents all = rig::contentsOf(host("outside"));
+        for (const char* path : {"c/VICTIM", "c/EMPTY"}) all[path] = {};
+        std::erase_if(all, [&](const auto& file) { return !fs::exists(host(file.first)); });
+        return all;
+    };
+    const rig::FolderContents before = outsideTheGame();
     for (const auto& [what, plant] : cases) {
         SCOPED_TRACE(what);
         put("c/game/A.DAT", "old");
@@ -443,7 +484,7 @@ TEST_F(DosFiles, AStartActsOnlyInsideTheGameFolder) {
         int status = 0;
         ASSERT_EQ(waitpid(start, &status, 0), start);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-        EXPECT_EQ(rig::contentsOf(host("outside")), before);
+        EXPECT_EQ(outsideTheGame(), before);
         EXPECT_EQ(load("a.dat"), "old");
         for (const char* planted : {".qk-running-TEST", ".qk-journal-1"}) {
             fs::remove(host("c/game") / planted);
@@ -451,6 +492,42 @@ TEST_F(DosFiles, AStartActsOnlyInsideTheGameFolder) {
         EXPECT_EQ(isThere(), planted) << "a file that cannot be trusted stays where it is";
         fs::remove(host(kGoneFile));
     }
+}
+
+// A start that may not write the claim or the work file of a program at work still sees that it
+// is at work: its lock counts through a descriptor that only reads.
+TEST_F(DosFiles, AProgramAtWorkIsSeenThroughFilesThatTheStartMayNotWrite) {
+    put("c/game/A.DAT", "old");
+    put("c/game/" + part(1), "new");
+    put(kGoneFile, records({"Jcommit", "P.:", "A.DAT", part(1), "", "E"}));
+    const int work = ::open(host(kGoneFile).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(work, LOCK_EX), 0);
+    const dos::FolderClaim claim("TEST");
+    ASSERT_TRUE(claim.held());
+    for (const std::string& file : {kGoneFile, std::string("c/game/.qk-running-TEST")}) {
+        fs::permissions(host(file),
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+    for (const char* folder : {"", "c", "c/game"}) {
+        fs::permissions(host(folder), fs::perms::others_read | fs::perms::others_exec,
+                        fs::perm_options::add);
+    }
+    const rig::FolderContents before = everything();
+    const pid_t start = fork();
+    if (start == 0) {
+        alarm(10);
+        // Someone else, where the test runs with every right.
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+        const bool mounted = dos::mount("C:fixed=..", host("c/game").string()) == std::nullopt;
+        const dos::FolderClaim second("TEST");
+        _exit(mounted && !second.held() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(start, &status, 0), start);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(everything(), before);
+    ::close(work);
 }
 
 TEST_F(DosFiles, AnInnerTransactionJoinsTheOuterOne) {

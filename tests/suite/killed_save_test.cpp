@@ -39,13 +39,16 @@ void stopForGood() {
 // they were last flushed. It finds a change that a journal relies on before it is on the disk.
 struct Disk {
     bool watching = false;
-    std::set<ino_t> data;     // files written
-    std::set<ino_t> journal;  // the same, for a process's work file
-    std::set<ino_t> names;    // folders whose names changed
-    bool committing = false;  // a file or folder has been put in place since the plan was written
-    bool planned = false;     // a plan has been written, and not yet marked done
-    bool finishing = false;   // the plan has been marked done, and that is not flushed yet
-    std::string call;         // the last change of a name
+    std::set<ino_t> data;       // files written
+    std::set<ino_t> journal;    // the same, for a process's work file
+    std::set<ino_t> names;      // folders whose names changed
+    std::set<ino_t> works;      // the work files seen
+    std::set<ino_t> workNames;  // folders that hold a new work file
+    bool reliedOn = false;      // the newest work file holds more than folders of temporary files
+    bool committing = false;    // a file or folder has been put in place since the plan was written
+    bool planned = false;       // a plan has been written, and not yet marked done
+    bool finishing = false;     // the plan has been marked done, and that is not flushed yet
+    std::string call;           // the last change of a name
     std::vector<std::string> faults;
     int flushesToFail = 0;  // the n-th flush fails, counting from 1
     bool flushFailed = false;
@@ -77,6 +80,9 @@ void changeName(int in, const char* from, int into, const char* to, bool removes
     const bool plain = isPlain(from) || (to && isPlain(to));
     const bool placing = to && isPlain(from) != isPlain(to);
     if (plain && !l_disk.journal.empty()) fault("a name changed before the journal was flushed");
+    if (plain && l_disk.reliedOn && !l_disk.workNames.empty()) {
+        fault("a name changed before the name of the work file was on the disk");
+    }
     if (placing && !isPlain(from) && l_disk.data.contains(inodeAt(in, from))) {
         fault("a file was put in place before its content was on the disk");
     }
@@ -88,7 +94,8 @@ void changeName(int in, const char* from, int into, const char* to, bool removes
     }
     if (removes) {
         const ino_t gone = inodeAt(in, from, AT_SYMLINK_NOFOLLOW);
-        for (std::set<ino_t>* unflushed : {&l_disk.data, &l_disk.journal, &l_disk.names}) {
+        for (std::set<ino_t>* unflushed :
+             {&l_disk.data, &l_disk.journal, &l_disk.names, &l_disk.works}) {
             unflushed->erase(gone);
         }
     }
@@ -107,6 +114,14 @@ void noteWrite(int file, const void* data, size_t size) {
         return;
     }
     const std::string_view text(static_cast<const char*>(data), size);
+    if (l_disk.works.insert(inode).second) {
+        l_disk.workNames.insert(inodeAt(AT_FDCWD, folderOf(path)));
+        l_disk.reliedOn = false;
+    }
+    // The folders of temporary files, and the drives that they are on, help to tidy up, and need
+    // not last.
+    const bool tidying = text.starts_with('T') || text.starts_with('V');
+    l_disk.reliedOn = l_disk.reliedOn || !tidying;
     if (text == "finish") {
         if (!l_disk.names.empty()) fault("the plan let go before its steps were on the disk");
         l_disk.finishing = true;
@@ -116,8 +131,7 @@ void noteWrite(int file, const void* data, size_t size) {
         l_disk.planned = true;
         l_disk.committing = false;
     }
-    // The folders of temporary files help to tidy up, and need not last.
-    if (!text.starts_with('T')) l_disk.journal.insert(inode);
+    if (!tidying) l_disk.journal.insert(inode);
 }
 
 bool flushFails() {
@@ -128,7 +142,8 @@ bool flushFails() {
 }
 
 void flushed(std::optional<ino_t> inode) {
-    for (std::set<ino_t>* unflushed : {&l_disk.data, &l_disk.journal, &l_disk.names}) {
+    for (std::set<ino_t>* unflushed :
+         {&l_disk.data, &l_disk.journal, &l_disk.names, &l_disk.workNames}) {
         if (inode) unflushed->erase(*inode);
         if (!inode) unflushed->clear();
     }
@@ -482,9 +497,67 @@ TEST_F(KilledSave, AKilledCommitIsSettledWhereTheFolderIsNow) {
     }
 }
 
+// A commit that changes another drive as well is settled there only while the drive's letter
+// stands for the same folder: a start that finds another folder under it leaves both as they are.
+TEST_F(KilledSave, ACommitOnAnotherDriveIsSettledOnlyOnThatDrive) {
+    namespace fs = std::filesystem;
+    const fs::path drive = otherFolder("e");
+    const fs::path copy = otherFolder("e-copy");
+    const auto mountWith = [&](const fs::path& e) {
+        mountDrives("D:cd=" + rig::mediumFolder().string() + ";E:fixed=" + e.string());
+    };
+    const auto both = [&] {
+        FolderContents all = visibleIn("");
+        for (const auto& [path, bytes] : rig::contentsOf(drive)) all["E:" + path] = bytes;
+        return all;
+    };
+    const auto change = [&] {
+        mountWith(drive);
+        dos::Transaction transaction;
+        EXPECT_TRUE(dos::saveFile("a.dat", textBytes("new a")));
+        EXPECT_TRUE(dos::saveFile("e:\\e.dat", textBytes("new e")));
+        EXPECT_TRUE(dos::remove("e:\\f.dat"));
+        EXPECT_TRUE(transaction.commit());
+    };
+    const auto reset = [&] {
+        writeText("A.DAT", "old a");
+        fs::remove_all(drive);
+        rig::writeHostFile(drive / "E.DAT", textBytes("old e"));
+        rig::writeHostFile(drive / "F.DAT", textBytes("old f"));
+    };
+    reset();
+    const FolderContents before = both();
+    separately(change);
+    const FolderContents after = both();
+    for (int kill = 1;; ++kill) {
+        SCOPED_TRACE(strf("killed at change %d", kill));
+        reset();
+        const int status = statusApart([&] {
+            l_namesToKill = kill;
+            change();
+            l_namesToKill = 0;
+        });
+        if (!WIFSIGNALED(status)) break;
+        fs::remove_all(copy);
+        fs::copy(drive, copy, fs::copy_options::recursive);
+        const FolderContents left = contents("");
+        const FolderContents copied = rig::contentsOf(copy);
+        mountWith(copy);
+        EXPECT_EQ(contents(""), left);
+        EXPECT_EQ(rig::contentsOf(copy), copied);
+        mountWith(drive);
+        EXPECT_TRUE(isOldOrNew(before, after, both()));
+        EXPECT_TRUE(std::ranges::none_of(rig::contentsOf(drive), [](const auto& file) {
+            return file.first.starts_with(".qk-");
+        }));
+    }
+    mountDrives("D:cd=" + rig::mediumFolder().string());
+}
+
 // Each change that a commit relies on is flushed before it: the new files before the first of
-// them is put in place, the journal before the names change, the steps before the journal lets
-// go, and that before the backups go. Also where the commit fails and is undone, and without one.
+// them is put in place, the journal and the name of its work file before the names change, the
+// steps before the journal lets go, and that before the backups go. Also where the commit fails and
+// is undone, and without one.
 TEST_F(KilledSave, WhatTheJournalReliesOnIsFlushedFirst) {
     writeText("A.DAT", "old a");
     writeText("B.DAT", "old b");
