@@ -56,12 +56,16 @@ struct Spread {
     double leastSize;   // the share of its size that a prop has there
     double ownLeast;    // the same for a prop within the tile...
     double ownReach;    // ...which may stand up to this much further out
+    double tucked = 0;  // a prop that may not cross an edge stands whole within, on this much cover
+    int tuckedDepth = 0;  // and up to this many pixels further in
 };
 
 constexpr Spread kTrees{tree, -0.62, 0.8, -0.62, 0};
+// Where downs end, the mounds that would cross the edge stand whole just within it, so that downs
+// end in whole mounds on open land and close up with the foothills of a range beside them.
 constexpr Spread kMounds{mound, -0.75, 0.7, -0.75, 0.75};
 // A range wears a skirt of whole mounds out to the rim of its squares.
-constexpr Spread kFoothills{mound, -0.75, 0.8, -0.75, 1.6};
+constexpr Spread kFoothills{mound, -0.75, 0.8, -0.75, 1.6, 0.3, 12};
 // Peaks that cross an edge stand only deep in a range, so that its rim is free to wander.
 constexpr Spread kPeaks{peak, 0.35, 0.6, -0.4, 0};
 
@@ -98,6 +102,21 @@ double coverWithin(int corners, Rect place, int variant) {
     return (coverAt(corners, x, y) + thinnest) / 2 + 0.5 * tileNoise(x, y, 2, 43, variant);
 }
 
+// Moved within the tile, at a distance from the edges that it overhung which differs from prop to
+// prop, so that the props along an edge stand in no line.
+Rect tuckedIn(Rect place, int depth, int seed) {
+    Chance chance(seed);
+    const auto within = [&](int start, int length) {
+        const int inset = chance.between(0, depth);
+        if (start < 0) return 1 + inset;
+        if (start + length > kTile) return kTile - 1 - length - inset;
+        return start;
+    };
+    place.x = within(place.x, place.w);
+    place.y = within(place.y, place.h);
+    return place;
+}
+
 // Moved a little, and off the tile's outermost pixels.
 Rect nudged(Rect place, int seed) {
     Chance chance(seed);
@@ -124,7 +143,17 @@ public:
             for (const int dy : {-kTile, 0, kTile}) {
                 for (const int dx : {-kTile, 0, kTile}) {
                     const Rect box = home.moved(dx, dy);
-                    place(spread, box, seed, coverUnder(corners, box), spread.leastCover, 0);
+                    const double cover = coverUnder(corners, box);
+                    if (cover >= spread.leastCover || spread.tucked == 0) {
+                        place(spread, box, seed, cover, spread.leastCover, 0);
+                        continue;
+                    }
+                    if (box.clippedTo(kTileRect).empty()) continue;
+                    const int ownSeed = seed + 4099 * variant_ + 7 * dx + 3 * dy;
+                    const Rect tucked = tuckedIn(box, spread.tuckedDepth, ownSeed);
+                    place(spread, tucked, ownSeed,
+                          coverWithin(corners, tucked, variant_) + spread.tucked, spread.ownLeast,
+                          spread.ownReach);
                 }
             }
         }
