@@ -196,17 +196,22 @@ Canvas horn(const Land& land, int width, int height, int seed) {
     });
 }
 
-// A flat top on banded cliffs, which rise from a skirt of rubble.
+// A flat top on banded cliffs, which rise from a skirt of rubble. No two alike: narrow stacks and
+// broad tables, tall cliffs and low, so that a field of them reads as worn land, not as a pattern.
 Canvas butte(const Land& land, int width, int height, int seed) {
+    Chance chance(seed);
     const double middle = width * (0.42 + 0.16 * whiteNoise(1, 1, seed));
-    const double cliffFoot = height * 0.46;
-    const double topDepth = height * 0.08 + 0.5;
+    const double cliffFoot = height * chance.real(0.32, 0.6);
+    const double topDepth = height * chance.real(0.05, 0.11) + 0.5;
+    const double top = chance.real(0.09, 0.26);
+    const double flare = chance.real(0.04, 0.2);
+    const double step = chance.real(0, 0.12);
     Canvas prop = painted(width, height - 1, [&](int x, int y) {
         const bool east = x > middle;
-        const double ledge = y > height * (0.15 + 0.25 * whiteNoise(2, east, seed)) ? 0.07 : 0;
+        const double ledge = y > height * (0.15 + 0.25 * whiteNoise(2, east, seed)) ? step : 0;
         const double rubble = std::max(0.0, (y - cliffFoot) / height) * 0.62;
         const double reach =
-            width * (0.17 + 0.12 * y / height + ledge + rubble) + signedNoise(y / 2.5, east, seed);
+            width * (top + flare * y / height + ledge + rubble) + signedNoise(y / 2.5, east, seed);
         const double across = (x + 0.5 - middle) / reach;
         if (std::abs(across) > 1 || x == 0 || x == width - 1) return 0;
         const double bulge = topDepth * std::sqrt(1 - across * across);

@@ -43,7 +43,12 @@ constexpr Rect kOddFrozenPeaks[] = {
     {2, 1, 28, 27}, {20, 12, 19, 19}, {1, 22, 19, 17}, {15, 24, 14, 14}};
 constexpr Rect kEvenFrozenPeaks[] = {
     {1, 3, 17, 16}, {11, 9, 28, 28}, {23, 1, 15, 13}, {2, 24, 13, 13}};
+// Tables stand apart on the scree, broad ones among narrow stacks.
+constexpr Rect kSharedTables[] = {{-13, 4, 27, 24}, {12, -15, 22, 26}, {24, 24, 28, 24}};
+constexpr Rect kOddTables[] = {{2, 1, 30, 27}, {25, 9, 14, 19}, {3, 21, 19, 17}};
+constexpr Rect kEvenTables[] = {{15, 2, 24, 20}, {1, 10, 15, 22}, {9, 16, 26, 22}};
 constexpr PeakPlaces kPeakPlaces{kSharedPeaks, kOddPeaks, kEvenPeaks};
+constexpr PeakPlaces kTablePlaces{kSharedTables, kOddTables, kEvenTables};
 constexpr PeakPlaces kFrozenPeakPlaces{kSharedFrozenPeaks, kOddFrozenPeaks, kEvenFrozenPeaks};
 constexpr Rect kSummitPlaces[] = {{1, 1, 38, 38}};
 constexpr Rect kCragPlaces[] = {{12, 1, 26, 19}, {1, 11, 25, 20}, {12, 20, 27, 19}};
@@ -201,7 +206,12 @@ Canvas floored(Canvas tile, const Shades& floor, double light, double rise, int 
 }
 
 const PeakPlaces& peakPlaces(const Land& land) {
-    return land.climate == Climate::kFrozen ? kFrozenPeakPlaces : kPeakPlaces;
+    switch (land.climate) {
+        case Climate::kMild: break;
+        case Climate::kSodden: return kTablePlaces;
+        case Climate::kFrozen: return kFrozenPeakPlaces;
+    }
+    return kPeakPlaces;
 }
 
 std::span<const Rect> ownPeakPlaces(const Land& land, int tile) {
