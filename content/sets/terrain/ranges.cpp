@@ -31,12 +31,9 @@ struct PeakPlaces {
     std::span<const Rect> odd;
     std::span<const Rect> even;
 };
-constexpr Rect kSharedPeaks[] = {
-    {-12, 3, 25, 23}, {11, -14, 25, 22}, {26, 18, 22, 20}, {1, 28, 19, 18}, {28, 30, 18, 17}};
-constexpr Rect kOddPeaks[] = {
-    {4, 5, 13, 12}, {1, 1, 29, 27}, {17, 12, 22, 22}, {2, 19, 20, 19}, {24, 2, 15, 14}};
-constexpr Rect kEvenPeaks[] = {
-    {1, 1, 18, 17}, {20, 1, 17, 15}, {10, 10, 29, 28}, {1, 17, 14, 14}, {2, 27, 13, 12}};
+constexpr Rect kSharedPeaks[] = {{-10, 6, 21, 20}, {13, -12, 22, 21}, {28, 26, 19, 18}};
+constexpr Rect kOddPeaks[] = {{2, 1, 25, 24}, {24, 11, 15, 18}, {8, 25, 19, 14}, {1, 19, 11, 11}};
+constexpr Rect kEvenPeaks[] = {{8, 12, 26, 25}, {22, 1, 17, 15}, {1, 1, 14, 13}, {1, 26, 15, 13}};
 // Snow hides the crags, so that frozen peaks stand fewer and larger.
 constexpr Rect kSharedFrozenPeaks[] = {{-13, 2, 27, 25}, {12, -15, 27, 24}, {27, 24, 22, 21}};
 constexpr Rect kOddFrozenPeaks[] = {
@@ -200,7 +197,7 @@ Canvas floored(Canvas tile, const Shades& floor, double light, double rise, int 
         const double cover = coverAt(corners, x + 0.5, y + 0.5);
         const double depth = cover + rim * std::min(1.0, 1.5 * (1 - cover)) - 0.4;
         if (depth < 0 || (depth < 0.5 && ditherThreshold(x, y) > depth / 0.5)) return 0;
-        return floor.at(light + rise * (std::min(depth, 1.0) - 0.5) + 0.35 * grit);
+        return floor.at(light + rise * (std::min(depth, 1.0) - 0.5) + 0.3 * grit);
     });
     return tile;
 }
@@ -250,7 +247,7 @@ Canvas mountainsTile(const Land& land, int corners, int tile) {
     scene.add(kPeaks, peakPlaces(land).shared, corners);
     scene.add(kPeaks, ownPeakPlaces(land, tile), corners);
     return scene.over(
-        floored(foothillsTile(land, corners, tile), land.scree, 0.5, 0.7, corners, tile));
+        floored(foothillsTile(land, corners, tile), land.scree, 0.4, 0.7, corners, tile));
 }
 
 }  // namespace content
