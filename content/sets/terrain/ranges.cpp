@@ -60,16 +60,18 @@ struct Spread {
     double ownReach;    // ...which may stand up to this much further out
     double tucked = 0;  // a prop that may not cross an edge stands whole within, on this much cover
     int tuckedDepth = 0;  // and up to this many pixels further in
+    double wander = 0.5;  // how far noise moves the rim of the props within the tile
 };
 
 constexpr Spread kTrees{tree, -0.62, 0.8, -0.62, 0};
 // Where downs end, the mounds that would cross the edge stand whole just within it, so that downs
 // end in whole mounds on open land and close up with the foothills of a range beside them.
-constexpr Spread kMounds{mound, -0.75, 0.7, -0.75, 0.75};
+constexpr Spread kMounds{mound, -0.75, 0.7, -0.75, 0.75, 0.05, 16, 0.8};
 // A range wears a skirt of whole mounds out to the rim of its squares.
-constexpr Spread kFoothills{mound, -0.75, 0.8, -0.75, 1.6, 0.3, 12};
-// Peaks that cross an edge stand only deep in a range, so that its rim is free to wander.
-constexpr Spread kPeaks{peak, 0.35, 0.6, -0.4, 0};
+constexpr Spread kFoothills{mound, -0.75, 0.8, -0.75, 1.1, 0.3, 12, 1.0};
+// Peaks that cross an edge stand only deep in a range, so that its rim is free to wander,
+// and a rim that wanders far, since one tile lines each long side of a range.
+constexpr Spread kPeaks{peak, 0.35, 0.6, -0.4, 0, 0, 0, 0.7};
 
 struct Placed {
     Canvas picture;
@@ -92,7 +94,7 @@ double coverUnder(int corners, Rect place) {
 // Under a prop that its neighbours never see: the thinnest cover at its corners weighs as much as
 // that at its middle, so that a prop near open land stands smaller, or not at all. Noise lets the
 // rim of a range wander, where cover alone would keep it parallel to the square's edges.
-double coverWithin(int corners, Rect place, int variant) {
+double coverWithin(int corners, Rect place, double wander, int variant) {
     double thinnest = 1;
     for (const int x : {place.x, place.x + place.w}) {
         for (const int y : {place.y, place.y + place.h}) {
@@ -101,7 +103,7 @@ double coverWithin(int corners, Rect place, int variant) {
     }
     const double x = place.x + place.w / 2.0;
     const double y = place.y + place.h / 2.0;
-    return (coverAt(corners, x, y) + thinnest) / 2 + 0.5 * tileNoise(x, y, 2, 43, variant);
+    return (coverAt(corners, x, y) + thinnest) / 2 + wander * tileNoise(x, y, 2, 43, variant);
 }
 
 // Moved within the tile, at a distance from the edges that it overhung which differs from prop to
@@ -138,8 +140,8 @@ public:
             if (kTileRect.contains(home)) {
                 const int ownSeed = seed + 4099 * variant_;
                 const Rect box = nudged(home, ownSeed);
-                place(spread, box, ownSeed, coverWithin(corners, box, variant_), spread.ownLeast,
-                      spread.ownReach);
+                place(spread, box, ownSeed, coverWithin(corners, box, spread.wander, variant_),
+                      spread.ownLeast, spread.ownReach);
                 continue;
             }
             for (const int dy : {-kTile, 0, kTile}) {
@@ -154,8 +156,8 @@ public:
                     const int ownSeed = seed + 4099 * variant_ + 7 * dx + 3 * dy;
                     const Rect tucked = tuckedIn(box, spread.tuckedDepth, ownSeed);
                     place(spread, tucked, ownSeed,
-                          coverWithin(corners, tucked, variant_) + spread.tucked, spread.ownLeast,
-                          spread.ownReach);
+                          coverWithin(corners, tucked, spread.wander, variant_) + spread.tucked,
+                          spread.ownLeast, spread.ownReach);
                 }
             }
         }
@@ -187,12 +189,12 @@ private:
 
 // `floor` over `tile` where the cover is deep. Its rim wanders as the neighbour's does, since the
 // noise agrees along the edges. `rise` moves along the floor's shades as it deepens, so that a
-// floor whose first shades are near the ground's melts into it at the rim.
-Canvas floored(Canvas tile, const Shades& floor, double light, double rise, int corners,
-               int variant) {
+// floor whose first shades are near the ground's melts into it at the rim. `wander` moves the rim.
+Canvas floored(Canvas tile, const Shades& floor, double light, double rise, double wander,
+               int corners, int variant) {
     tile.paint(kTileRect, [&](int x, int y) {
         const double grit = whiteNoise(x, y, 41) - 0.5;
-        const double rim = 0.8 * tileNoise(x, y, 2, 42, variant) +
+        const double rim = wander * tileNoise(x, y, 2, 42, variant) +
                            0.3 * tileNoise(x, y, 6, 44, variant) + 0.2 * grit;
         const double cover = coverAt(corners, x + 0.5, y + 0.5);
         const double depth = cover + rim * std::min(1.0, 1.5 * (1 - cover)) - 0.4;
@@ -231,7 +233,8 @@ Canvas woodsTile(const Land& land, int corners, int variant) {
     Scene scene(land, variant);
     if (corners == kNoCorner) scene.add(kTrees, kCopsePlaces, kAllCorners);
     scene.add(kTrees, kTreePlaces, corners);
-    return scene.over(floored(plainTile(land, variant), land.ground, 0.1, 0, corners, variant));
+    return scene.over(
+        floored(plainTile(land, variant), land.ground, 0.1, 0, 0.8, corners, variant));
 }
 
 Canvas hillsTile(const Land& land, int corners, int variant) {
@@ -247,7 +250,7 @@ Canvas mountainsTile(const Land& land, int corners, int tile) {
     scene.add(kPeaks, peakPlaces(land).shared, corners);
     scene.add(kPeaks, ownPeakPlaces(land, tile), corners);
     return scene.over(
-        floored(foothillsTile(land, corners, tile), land.scree, 0.4, 0.7, corners, tile));
+        floored(foothillsTile(land, corners, tile), land.scree, 0.4, 0.7, 1.2, corners, tile));
 }
 
 }  // namespace content
