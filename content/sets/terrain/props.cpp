@@ -302,8 +302,10 @@ Canvas mound(const Land& land, int width, int height, int seed) {
     });
 }
 
+// The wetlands' heights are worn tables among a few sharper spires.
 Canvas peak(const Land& land, int width, int height, int seed) {
-    return (land.climate == Climate::kSodden ? butte : horn)(land, width, height, seed);
+    const bool table = land.climate == Climate::kSodden && whiteNoise(3, 8, seed) < 0.65;
+    return (table ? butte : horn)(land, width, height, seed);
 }
 
 Canvas boulder(const Land& land, int width, int height, int seed) {
