@@ -1,5 +1,7 @@
 #include "content/sets/terrain/ranges.h"
 
+#include <cmath>
+
 #include "content/sets/terrain/cover.h"
 #include "content/sets/terrain/ground.h"
 #include "content/sets/terrain/props.h"
@@ -61,12 +63,13 @@ struct Spread {
     double tucked = 0;  // a prop that may not cross an edge stands whole within, on this much cover
     int tuckedDepth = 0;  // and up to this many pixels further in
     double wander = 0.5;  // how far noise moves the rim of the props within the tile
+    int pull = 0;         // how many pixels a prop within the tile may move away from open land
 };
 
 constexpr Spread kTrees{tree, -0.62, 0.8, -0.62, 0};
 // Where downs end, the mounds that would cross the edge stand whole just within it, so that downs
 // end in whole mounds on open land and close up with the foothills of a range beside them.
-constexpr Spread kMounds{mound, -0.75, 0.7, -0.75, 0.75, 0.05, 16, 0.8};
+constexpr Spread kMounds{mound, -0.75, 0.7, -0.75, 0.75, 0.05, 16, 0.8, 6};
 // A range wears a skirt of whole mounds out to the rim of its squares.
 constexpr Spread kFoothills{mound, -0.75, 0.8, -0.75, 1.1, 0.3, 12, 1.0};
 // Peaks that cross an edge stand only deep in a range, so that its rim is free to wander,
@@ -121,6 +124,26 @@ Rect tuckedIn(Rect place, int depth, int seed) {
     return place;
 }
 
+// Moved away from thin cover, by a distance that noise varies from prop to prop, so that where
+// props end their line wanders instead of following the square's edge.
+Rect pulledIn(Rect place, int corners, int pull, int variant) {
+    const double x = place.x + place.w / 2.0;
+    const double y = place.y + place.h / 2.0;
+    const double open = (1 - coverAt(corners, x, y)) / 2;
+    const double reach = pull * open * (0.5 + 0.5 * tileNoise(x, y, 2, 47, variant));
+    const double across = coverAt(corners, x + 4, y) - coverAt(corners, x - 4, y);
+    const double down = coverAt(corners, x, y + 4) - coverAt(corners, x, y - 4);
+    const double length = std::hypot(across, down);
+    if (length < 1e-6 || reach < 0.5) return place;
+    const auto moved = [&](int start, int size, double share) {
+        return std::clamp(start + static_cast<int>(std::lround(reach * share / length)), 1,
+                          kTile - 1 - size);
+    };
+    place.x = moved(place.x, place.w, across);
+    place.y = moved(place.y, place.h, down);
+    return place;
+}
+
 // Moved a little, and off the tile's outermost pixels.
 Rect nudged(Rect place, int seed) {
     Chance chance(seed);
@@ -139,7 +162,7 @@ public:
             const int seed = home.x * 64 + home.y;
             if (kTileRect.contains(home)) {
                 const int ownSeed = seed + 4099 * variant_;
-                const Rect box = nudged(home, ownSeed);
+                const Rect box = pulledIn(nudged(home, ownSeed), corners, spread.pull, variant_);
                 place(spread, box, ownSeed, coverWithin(corners, box, spread.wander, variant_),
                       spread.ownLeast, spread.ownReach);
                 continue;
@@ -154,7 +177,8 @@ public:
                     }
                     if (box.clippedTo(kTileRect).empty()) continue;
                     const int ownSeed = seed + 4099 * variant_ + 7 * dx + 3 * dy;
-                    const Rect tucked = tuckedIn(box, spread.tuckedDepth, ownSeed);
+                    const Rect tucked = pulledIn(tuckedIn(box, spread.tuckedDepth, ownSeed),
+                                                 corners, spread.pull, variant_);
                     place(spread, tucked, ownSeed,
                           coverWithin(corners, tucked, spread.wander, variant_) + spread.tucked,
                           spread.ownLeast, spread.ownReach);
