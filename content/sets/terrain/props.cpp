@@ -182,11 +182,12 @@ Canvas horn(const Land& land, int width, int height, int seed) {
     const double side = width * (apex < width * 0.49 ? 0.73 : 0.25);
     const double slope = skirt * 0.52 / std::min(side, width - side);
     const Crag shoulder{side, skirt * 0.48, slope, slope, seed + 7};
-    // Away from the frozen lands snow caps every peak that is tall enough, more deeply the taller
-    // it is, so that caps are many and no one of them marks a square.
+    // In the grasslands snow caps every peak that is tall enough, more deeply the taller it is, so
+    // that caps are many and no one of them marks a square. The wetlands' spires are bare.
     const double lowest = 11 + 5 * whiteNoise(5, 5, seed);
-    const double snowLine =
-        land.climate == Climate::kFrozen ? height * 0.6 : std::max(0.0, height - lowest) * 0.75;
+    double snowLine = std::max(0.0, height - lowest) * 0.75;
+    if (land.climate == Climate::kFrozen) snowLine = height * 0.6;
+    if (land.climate == Climate::kSodden) snowLine = -height;
     return painted(width, height, [&](int x, int y) {
         const double foot = footOf(x, width, height);
         const Crag& crag = width > 28 && y >= shoulder.skyline(x) ? shoulder : summit;
