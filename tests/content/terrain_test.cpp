@@ -10,6 +10,7 @@
 #include "common/terrain_info.h"
 #include "content/sets/cities.h"
 #include "content/sets/terrain/cover.h"
+#include "content/sets/terrain/ground.h"
 #include "content/sets/terrain/ranges.h"
 #include "content/theme/palette.h"
 #include "platform/base/text.h"
@@ -204,6 +205,38 @@ TEST(Ranges, AMountainTileIsPaintedOverHillsOfItsShape) {
                 EXPECT_LE(unlike, away / 20) << land.folder << " tile " << id;
             }
         }
+    }
+}
+
+// Where downs meet a range, both fade towards the edge between them, since neither tile can tell a
+// range from open land; their mounds must still reach close to it, or a valley opens between them.
+TEST(Ranges, DownsAndFoothillsReachCloseToTheEdgeTheyFadeTowards) {
+    constexpr int kNear = 8;
+    constexpr int kOpenEast = kNorthWestCorner | kSouthWestCorner;
+    constexpr int kOpenWest = kNorthEastCorner | kSouthEastCorner;
+    const auto tileOf = [](const ShapeTiles& tiles, int corners) {
+        return tiles[std::ranges::find(kShapeCorners, corners) - kShapeCorners.begin()].odd;
+    };
+    for (const Land& land : lands()) {
+        // Rows of the band of `kNear` columns at the open edge in which a mound shows.
+        const auto reached = [&](const Canvas& tile, int variant, int fromX) {
+            const Canvas ground = plainTile(land, variant);
+            int rows = 0;
+            for (int y = 0; y < kTile; ++y) {
+                bool found = false;
+                for (int x = fromX; x < fromX + kNear; ++x) {
+                    found |= tile.get(x, y) != ground.get(x, y);
+                }
+                rows += found;
+            }
+            return rows;
+        };
+        const int hills = tileOf(kHillShapes, kOpenEast);
+        const int mountains = tileOf(kMountainShapes, kOpenWest);
+        const int downs = reached(hillsTile(land, kOpenEast, hills), hills, kTile - kNear);
+        const int foothills = reached(foothillsTile(land, kOpenWest, mountains), mountains, 0);
+        EXPECT_GE(downs, kTile / 2) << land.folder;
+        EXPECT_GE(foothills, kTile / 2) << land.folder;
     }
 }
 

@@ -182,11 +182,12 @@ Canvas horn(const Land& land, int width, int height, int seed) {
     const double side = width * (apex < width * 0.49 ? 0.73 : 0.25);
     const double slope = skirt * 0.52 / std::min(side, width - side);
     const Crag shoulder{side, skirt * 0.48, slope, slope, seed + 7};
-    // Away from the frozen lands snow lies on some of the tallest peaks alone, so that no square
-    // holds a white point that marks it.
-    const double lowest = 18 + 9 * whiteNoise(5, 5, seed);
-    const double snowLine =
-        land.climate == Climate::kFrozen ? height * 0.6 : (height - lowest) * 0.9;
+    // In the grasslands snow caps every peak that is tall enough, more deeply the taller it is, so
+    // that caps are many and no one of them marks a square. The wetlands' spires are bare.
+    const double lowest = 11 + 5 * whiteNoise(5, 5, seed);
+    double snowLine = std::max(0.0, height - lowest) * 0.75;
+    if (land.climate == Climate::kFrozen) snowLine = height * 0.6;
+    if (land.climate == Climate::kSodden) snowLine = -height;
     return painted(width, height, [&](int x, int y) {
         const double foot = footOf(x, width, height);
         const Crag& crag = width > 28 && y >= shoulder.skyline(x) ? shoulder : summit;
@@ -196,17 +197,22 @@ Canvas horn(const Land& land, int width, int height, int seed) {
     });
 }
 
-// A flat top on banded cliffs, which rise from a skirt of rubble.
+// A flat top on banded cliffs, which rise from a skirt of rubble. No two alike: narrow stacks and
+// broad tables, tall cliffs and low, so that a field of them reads as worn land, not as a pattern.
 Canvas butte(const Land& land, int width, int height, int seed) {
+    Chance chance(seed);
     const double middle = width * (0.42 + 0.16 * whiteNoise(1, 1, seed));
-    const double cliffFoot = height * 0.46;
-    const double topDepth = height * 0.08 + 0.5;
+    const double cliffFoot = height * chance.real(0.32, 0.6);
+    const double topDepth = height * chance.real(0.05, 0.11) + 0.5;
+    const double top = chance.real(0.09, 0.26);
+    const double flare = chance.real(0.04, 0.2);
+    const double step = chance.real(0, 0.12);
     Canvas prop = painted(width, height - 1, [&](int x, int y) {
         const bool east = x > middle;
-        const double ledge = y > height * (0.15 + 0.25 * whiteNoise(2, east, seed)) ? 0.07 : 0;
+        const double ledge = y > height * (0.15 + 0.25 * whiteNoise(2, east, seed)) ? step : 0;
         const double rubble = std::max(0.0, (y - cliffFoot) / height) * 0.62;
         const double reach =
-            width * (0.17 + 0.12 * y / height + ledge + rubble) + signedNoise(y / 2.5, east, seed);
+            width * (top + flare * y / height + ledge + rubble) + signedNoise(y / 2.5, east, seed);
         const double across = (x + 0.5 - middle) / reach;
         if (std::abs(across) > 1 || x == 0 || x == width - 1) return 0;
         const double bulge = topDepth * std::sqrt(1 - across * across);
@@ -297,8 +303,10 @@ Canvas mound(const Land& land, int width, int height, int seed) {
     });
 }
 
+// The wetlands' heights are worn tables among a few sharper spires.
 Canvas peak(const Land& land, int width, int height, int seed) {
-    return (land.climate == Climate::kSodden ? butte : horn)(land, width, height, seed);
+    const bool table = land.climate == Climate::kSodden && whiteNoise(3, 8, seed) < 0.65;
+    return (table ? butte : horn)(land, width, height, seed);
 }
 
 Canvas boulder(const Land& land, int width, int height, int seed) {

@@ -1,5 +1,7 @@
 #include "content/sets/terrain/ranges.h"
 
+#include <cmath>
+
 #include "content/sets/terrain/cover.h"
 #include "content/sets/terrain/ground.h"
 #include "content/sets/terrain/props.h"
@@ -31,19 +33,21 @@ struct PeakPlaces {
     std::span<const Rect> odd;
     std::span<const Rect> even;
 };
-constexpr Rect kSharedPeaks[] = {
-    {-12, 3, 25, 23}, {11, -14, 25, 22}, {26, 18, 22, 20}, {1, 28, 19, 18}, {28, 30, 18, 17}};
-constexpr Rect kOddPeaks[] = {
-    {4, 5, 13, 12}, {1, 1, 29, 27}, {17, 12, 22, 22}, {2, 19, 20, 19}, {24, 2, 15, 14}};
-constexpr Rect kEvenPeaks[] = {
-    {1, 1, 18, 17}, {20, 1, 17, 15}, {10, 10, 29, 28}, {1, 17, 14, 14}, {2, 27, 13, 12}};
+constexpr Rect kSharedPeaks[] = {{-10, 6, 21, 20}, {13, -12, 22, 21}, {28, 26, 19, 18}};
+constexpr Rect kOddPeaks[] = {{2, 1, 25, 24}, {24, 11, 15, 18}, {8, 25, 19, 14}, {1, 19, 11, 11}};
+constexpr Rect kEvenPeaks[] = {{8, 12, 26, 25}, {22, 1, 17, 15}, {1, 1, 14, 13}, {1, 26, 15, 13}};
 // Snow hides the crags, so that frozen peaks stand fewer and larger.
 constexpr Rect kSharedFrozenPeaks[] = {{-13, 2, 27, 25}, {12, -15, 27, 24}, {27, 24, 22, 21}};
 constexpr Rect kOddFrozenPeaks[] = {
     {2, 1, 28, 27}, {20, 12, 19, 19}, {1, 22, 19, 17}, {15, 24, 14, 14}};
 constexpr Rect kEvenFrozenPeaks[] = {
     {1, 3, 17, 16}, {11, 9, 28, 28}, {23, 1, 15, 13}, {2, 24, 13, 13}};
+// Tables stand apart on the scree, broad ones among narrow stacks.
+constexpr Rect kSharedTables[] = {{-13, 4, 27, 24}, {12, -15, 22, 26}, {24, 24, 28, 24}};
+constexpr Rect kOddTables[] = {{2, 1, 30, 27}, {25, 9, 14, 19}, {3, 21, 19, 17}};
+constexpr Rect kEvenTables[] = {{15, 2, 24, 20}, {1, 10, 15, 22}, {9, 16, 26, 22}};
 constexpr PeakPlaces kPeakPlaces{kSharedPeaks, kOddPeaks, kEvenPeaks};
+constexpr PeakPlaces kTablePlaces{kSharedTables, kOddTables, kEvenTables};
 constexpr PeakPlaces kFrozenPeakPlaces{kSharedFrozenPeaks, kOddFrozenPeaks, kEvenFrozenPeaks};
 constexpr Rect kSummitPlaces[] = {{1, 1, 38, 38}};
 constexpr Rect kCragPlaces[] = {{12, 1, 26, 19}, {1, 11, 25, 20}, {12, 20, 27, 19}};
@@ -56,14 +60,21 @@ struct Spread {
     double leastSize;   // the share of its size that a prop has there
     double ownLeast;    // the same for a prop within the tile...
     double ownReach;    // ...which may stand up to this much further out
+    double tucked = 0;  // a prop that may not cross an edge stands whole within, on this much cover
+    int tuckedDepth = 0;  // and up to this many pixels further in
+    double wander = 0.5;  // how far noise moves the rim of the props within the tile
+    int pull = 0;         // how many pixels a prop within the tile may move away from open land
 };
 
 constexpr Spread kTrees{tree, -0.62, 0.8, -0.62, 0};
-constexpr Spread kMounds{mound, -0.75, 0.7, -0.75, 0.75};
+// Where downs end, the mounds that would cross the edge stand whole just within it, so that downs
+// end in whole mounds on open land and close up with the foothills of a range beside them.
+constexpr Spread kMounds{mound, -0.75, 0.7, -0.75, 0.75, 0.05, 16, 0.8, 6};
 // A range wears a skirt of whole mounds out to the rim of its squares.
-constexpr Spread kFoothills{mound, -0.75, 0.8, -0.75, 1.6};
-// Peaks that cross an edge stand only deep in a range, so that its rim is free to wander.
-constexpr Spread kPeaks{peak, 0.35, 0.6, -0.4, 0};
+constexpr Spread kFoothills{mound, -0.75, 0.8, -0.75, 1.1, 0.3, 12, 1.0};
+// Peaks that cross an edge stand only deep in a range, so that its rim is free to wander,
+// and a rim that wanders far, since one tile lines each long side of a range.
+constexpr Spread kPeaks{peak, 0.35, 0.6, -0.4, 0, 0, 0, 0.7};
 
 struct Placed {
     Canvas picture;
@@ -86,7 +97,7 @@ double coverUnder(int corners, Rect place) {
 // Under a prop that its neighbours never see: the thinnest cover at its corners weighs as much as
 // that at its middle, so that a prop near open land stands smaller, or not at all. Noise lets the
 // rim of a range wander, where cover alone would keep it parallel to the square's edges.
-double coverWithin(int corners, Rect place, int variant) {
+double coverWithin(int corners, Rect place, double wander, int variant) {
     double thinnest = 1;
     for (const int x : {place.x, place.x + place.w}) {
         for (const int y : {place.y, place.y + place.h}) {
@@ -95,7 +106,42 @@ double coverWithin(int corners, Rect place, int variant) {
     }
     const double x = place.x + place.w / 2.0;
     const double y = place.y + place.h / 2.0;
-    return (coverAt(corners, x, y) + thinnest) / 2 + 0.5 * tileNoise(x, y, 2, 43, variant);
+    return (coverAt(corners, x, y) + thinnest) / 2 + wander * tileNoise(x, y, 2, 43, variant);
+}
+
+// Moved within the tile, at a distance from the edges that it overhung which differs from prop to
+// prop, so that the props along an edge stand in no line.
+Rect tuckedIn(Rect place, int depth, int seed) {
+    Chance chance(seed);
+    const auto within = [&](int start, int length) {
+        const int inset = chance.between(0, depth);
+        if (start < 0) return 1 + inset;
+        if (start + length > kTile) return kTile - 1 - length - inset;
+        return start;
+    };
+    place.x = within(place.x, place.w);
+    place.y = within(place.y, place.h);
+    return place;
+}
+
+// Moved away from thin cover, by a distance that noise varies from prop to prop, so that where
+// props end their line wanders instead of following the square's edge.
+Rect pulledIn(Rect place, int corners, int pull, int variant) {
+    const double x = place.x + place.w / 2.0;
+    const double y = place.y + place.h / 2.0;
+    const double open = (1 - coverAt(corners, x, y)) / 2;
+    const double reach = pull * open * (0.5 + 0.5 * tileNoise(x, y, 2, 47, variant));
+    const double across = coverAt(corners, x + 4, y) - coverAt(corners, x - 4, y);
+    const double down = coverAt(corners, x, y + 4) - coverAt(corners, x, y - 4);
+    const double length = std::hypot(across, down);
+    if (length < 1e-6 || reach < 0.5) return place;
+    const auto moved = [&](int start, int size, double share) {
+        return std::clamp(start + static_cast<int>(std::lround(reach * share / length)), 1,
+                          kTile - 1 - size);
+    };
+    place.x = moved(place.x, place.w, across);
+    place.y = moved(place.y, place.h, down);
+    return place;
 }
 
 // Moved a little, and off the tile's outermost pixels.
@@ -116,15 +162,26 @@ public:
             const int seed = home.x * 64 + home.y;
             if (kTileRect.contains(home)) {
                 const int ownSeed = seed + 4099 * variant_;
-                const Rect box = nudged(home, ownSeed);
-                place(spread, box, ownSeed, coverWithin(corners, box, variant_), spread.ownLeast,
-                      spread.ownReach);
+                const Rect box = pulledIn(nudged(home, ownSeed), corners, spread.pull, variant_);
+                place(spread, box, ownSeed, coverWithin(corners, box, spread.wander, variant_),
+                      spread.ownLeast, spread.ownReach);
                 continue;
             }
             for (const int dy : {-kTile, 0, kTile}) {
                 for (const int dx : {-kTile, 0, kTile}) {
                     const Rect box = home.moved(dx, dy);
-                    place(spread, box, seed, coverUnder(corners, box), spread.leastCover, 0);
+                    const double cover = coverUnder(corners, box);
+                    if (cover >= spread.leastCover || spread.tucked == 0) {
+                        place(spread, box, seed, cover, spread.leastCover, 0);
+                        continue;
+                    }
+                    if (box.clippedTo(kTileRect).empty()) continue;
+                    const int ownSeed = seed + 4099 * variant_ + 7 * dx + 3 * dy;
+                    const Rect tucked = pulledIn(tuckedIn(box, spread.tuckedDepth, ownSeed),
+                                                 corners, spread.pull, variant_);
+                    place(spread, tucked, ownSeed,
+                          coverWithin(corners, tucked, spread.wander, variant_) + spread.tucked,
+                          spread.ownLeast, spread.ownReach);
                 }
             }
         }
@@ -156,23 +213,28 @@ private:
 
 // `floor` over `tile` where the cover is deep. Its rim wanders as the neighbour's does, since the
 // noise agrees along the edges. `rise` moves along the floor's shades as it deepens, so that a
-// floor whose first shades are near the ground's melts into it at the rim.
-Canvas floored(Canvas tile, const Shades& floor, double light, double rise, int corners,
-               int variant) {
+// floor whose first shades are near the ground's melts into it at the rim. `wander` moves the rim.
+Canvas floored(Canvas tile, const Shades& floor, double light, double rise, double wander,
+               int corners, int variant) {
     tile.paint(kTileRect, [&](int x, int y) {
         const double grit = whiteNoise(x, y, 41) - 0.5;
-        const double rim = 0.8 * tileNoise(x, y, 2, 42, variant) +
+        const double rim = wander * tileNoise(x, y, 2, 42, variant) +
                            0.3 * tileNoise(x, y, 6, 44, variant) + 0.2 * grit;
         const double cover = coverAt(corners, x + 0.5, y + 0.5);
         const double depth = cover + rim * std::min(1.0, 1.5 * (1 - cover)) - 0.4;
         if (depth < 0 || (depth < 0.5 && ditherThreshold(x, y) > depth / 0.5)) return 0;
-        return floor.at(light + rise * (std::min(depth, 1.0) - 0.5) + 0.35 * grit);
+        return floor.at(light + rise * (std::min(depth, 1.0) - 0.5) + 0.3 * grit);
     });
     return tile;
 }
 
 const PeakPlaces& peakPlaces(const Land& land) {
-    return land.climate == Climate::kFrozen ? kFrozenPeakPlaces : kPeakPlaces;
+    switch (land.climate) {
+        case Climate::kMild: break;
+        case Climate::kSodden: return kTablePlaces;
+        case Climate::kFrozen: return kFrozenPeakPlaces;
+    }
+    return kPeakPlaces;
 }
 
 std::span<const Rect> ownPeakPlaces(const Land& land, int tile) {
@@ -195,7 +257,8 @@ Canvas woodsTile(const Land& land, int corners, int variant) {
     Scene scene(land, variant);
     if (corners == kNoCorner) scene.add(kTrees, kCopsePlaces, kAllCorners);
     scene.add(kTrees, kTreePlaces, corners);
-    return scene.over(floored(plainTile(land, variant), land.ground, 0.1, 0, corners, variant));
+    return scene.over(
+        floored(plainTile(land, variant), land.ground, 0.1, 0, 0.8, corners, variant));
 }
 
 Canvas hillsTile(const Land& land, int corners, int variant) {
@@ -211,7 +274,7 @@ Canvas mountainsTile(const Land& land, int corners, int tile) {
     scene.add(kPeaks, peakPlaces(land).shared, corners);
     scene.add(kPeaks, ownPeakPlaces(land, tile), corners);
     return scene.over(
-        floored(foothillsTile(land, corners, tile), land.scree, 0.5, 0.7, corners, tile));
+        floored(foothillsTile(land, corners, tile), land.scree, 0.4, 0.7, 1.2, corners, tile));
 }
 
 }  // namespace content
