@@ -344,26 +344,32 @@ TEST_P(TerrainSet, SmoothedFieldsJoinAndWhatCrossesAnEdgeGoesOn) {
     }
 }
 
-// A marsh is no grid of ponds: its pools lie as thickly near the edges of the squares as in their
-// middles, and the forms that alternate differ.
-TEST_P(TerrainSet, MarshPoolsSpreadEvenlyOverTheSquares) {
-    const std::set<int> wet = wetColours(false);
-    const Canvas field = drawn(smoothedField(kFields[1].sketch, 1));
+// Expects that the pixels of `colours` lie about as thickly on every row and column of the
+// squares: every lane `width` wide holds at least `share` of what an average one does.
+void expectNoLane(const Canvas& field, const std::set<int>& colours, int width, double share) {
     std::array<int, kTile> rows{};
     std::array<int, kTile> columns{};
     forEachSquare(field.bounds(), [&](int x, int y) {
-        if (!wet.contains(field.get(x, y))) return;
+        if (!colours.contains(field.get(x, y))) return;
         ++rows[y % kTile];
         ++columns[x % kTile];
     });
     for (const auto* counts : {&rows, &columns}) {
         const double mean = std::accumulate(counts->begin(), counts->end(), 0.0) / kTile;
         for (int band = 0; band < kTile; ++band) {
-            double sum = 0;
-            for (int i = 0; i < 5; ++i) sum += (*counts)[(band + i) % kTile];
-            EXPECT_GE(sum / 5, mean / 5) << (counts == &rows ? "rows " : "columns ") << band;
+            int sum = 0;
+            for (int i = 0; i < width; ++i) sum += (*counts)[(band + i) % kTile];
+            EXPECT_GE(sum, share * width * mean)
+                << (counts == &rows ? "rows " : "columns ") << band;
         }
     }
+}
+
+// A marsh is no grid of ponds: its pools lie as thickly near the edges of the squares as in their
+// middles, and the forms that alternate differ.
+TEST_P(TerrainSet, MarshPoolsSpreadEvenlyOverTheSquares) {
+    const std::set<int> wet = wetColours(false);
+    expectNoLane(drawn(smoothedField(kFields[1].sketch, 1)), wet, 5, 0.2);
     const auto farApart = [&](TilePair pair, int threshold) {
         return farApartPixels(tile(pair.odd), tile(pair.even), kTileRect, threshold);
     };
@@ -379,24 +385,8 @@ TEST_P(TerrainSet, RipplesSpreadEvenlyOverTheSquares) {
     for (const char* name : {"sea", "new"}) {
         const Sketch& sketch =
             std::ranges::find(kFields, std::string_view(name), &Field::name)->sketch;
-        const Canvas field = drawn(fieldOf(sketch, 1));
-        std::array<int, kTile> rows{};
-        std::array<int, kTile> columns{};
-        forEachSquare(field.bounds(), [&](int x, int y) {
-            if (!ripple.contains(field.get(x, y))) return;
-            ++rows[y % kTile];
-            ++columns[x % kTile];
-        });
-        // No lane of three rows or columns that holds fewer than its share, near enough.
-        for (const auto* counts : {&rows, &columns}) {
-            const double mean = std::accumulate(counts->begin(), counts->end(), 0.0) / kTile;
-            for (int band = 0; band < kTile; ++band) {
-                int sum = 0;
-                for (int i = 0; i < 3; ++i) sum += (*counts)[(band + i) % kTile];
-                EXPECT_GE(sum, 0.4 * 3 * mean)
-                    << name << (counts == &rows ? " rows " : " columns ") << band;
-            }
-        }
+        SCOPED_TRACE(name);
+        expectNoLane(drawn(fieldOf(sketch, 1)), ripple, 3, 0.4);
     }
 }
 
