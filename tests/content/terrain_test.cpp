@@ -267,10 +267,12 @@ TEST_P(TerrainSet, ThePreviewsTilesJoin) {
 constexpr int kFieldSide = 9;
 using Sketch = std::vector<std::string_view>;
 
-const struct {
+struct Field {
     const char* name;
     Sketch sketch;
-} kFields[] = {
+};
+
+const Field kFields[] = {
     {"sea", {"w"}},
     {"marsh", {"s"}},
     {"plain", {"p"}},
@@ -281,6 +283,8 @@ const struct {
      {"ppppppppp", "pppsspppp", "ppssssspp", "psssssppp", "pssssssss", "ppsssssss", "pppsspsss",
       "ppppppsss", "ppppppppp"}},
     {"river", {"pppwwpppp", "pppwwpppp", "pppwwpppp", "pppwwwppp", "ppppwwppp"}},
+    // A new map, not yet smoothed: open water on every square, one tile.
+    {"new", {}},
 };
 
 Tool toolOfLetter(char letter) {
@@ -321,6 +325,14 @@ std::vector<int> smoothedField(const Sketch& sketch, unsigned seed) {
 
 // What smoothing lays in open water and in a marsh must join every way it may be laid, and what
 // crosses an edge, a pool or a wave, goes on beyond it.
+// The tiles of a field as smoothing lays them; an empty sketch is a new map.
+std::vector<int> fieldOf(const Sketch& sketch, unsigned seed) {
+    if (sketch.empty()) {
+        return std::vector<int>(kFieldSide * kFieldSide, kWaterShapes[kFullShape].odd);
+    }
+    return smoothedField(sketch, seed);
+}
+
 TEST_P(TerrainSet, SmoothedFieldsJoinAndWhatCrossesAnEdgeGoesOn) {
     const std::set<int> wet = wetColours(true);
     const auto broken = [&](const Canvas& a, const Canvas& b) {
@@ -332,7 +344,7 @@ TEST_P(TerrainSet, SmoothedFieldsJoinAndWhatCrossesAnEdgeGoesOn) {
     };
     for (const auto& [name, sketch] : kFields) {
         for (const unsigned seed : {1U, 2U, 3U}) {
-            const std::vector<int> tiles = smoothedField(sketch, seed);
+            const std::vector<int> tiles = fieldOf(sketch, seed);
             const Canvas field = drawn(tiles);
             for (int cell = 0; cell < std::ssize(tiles); ++cell) {
                 SCOPED_TRACE(strf("%s, seed %u, cell %d", name, seed, cell));
@@ -365,31 +377,50 @@ TEST_P(TerrainSet, SmoothedFieldsJoinAndWhatCrossesAnEdgeGoesOn) {
     }
 }
 
-// A marsh is no grid of ponds: its pools lie as thickly near the edges of the squares as in their
-// middles, and the forms that alternate differ.
-TEST_P(TerrainSet, MarshPoolsSpreadEvenlyOverTheSquares) {
-    const std::set<int> wet = wetColours(false);
-    const Canvas field = drawn(smoothedField(kFields[1].sketch, 1));
+// Expects that the pixels of `colours` lie about as thickly on every row and column of the
+// squares: every lane `width` wide holds at least `share` of what an average one does.
+void expectNoLane(const Canvas& field, const std::set<int>& colours, int width, double share) {
     std::array<int, kTile> rows{};
     std::array<int, kTile> columns{};
     forEachSquare(field.bounds(), [&](int x, int y) {
-        if (!wet.contains(field.get(x, y))) return;
+        if (!colours.contains(field.get(x, y))) return;
         ++rows[y % kTile];
         ++columns[x % kTile];
     });
     for (const auto* counts : {&rows, &columns}) {
         const double mean = std::accumulate(counts->begin(), counts->end(), 0.0) / kTile;
         for (int band = 0; band < kTile; ++band) {
-            double sum = 0;
-            for (int i = 0; i < 5; ++i) sum += (*counts)[(band + i) % kTile];
-            EXPECT_GE(sum / 5, mean / 5) << (counts == &rows ? "rows " : "columns ") << band;
+            int sum = 0;
+            for (int i = 0; i < width; ++i) sum += (*counts)[(band + i) % kTile];
+            EXPECT_GE(sum, share * width * mean)
+                << (counts == &rows ? "rows " : "columns ") << band;
         }
     }
+}
+
+// A marsh is no grid of ponds: its pools lie as thickly near the edges of the squares as in their
+// middles, and the forms that alternate differ.
+TEST_P(TerrainSet, MarshPoolsSpreadEvenlyOverTheSquares) {
+    const std::set<int> wet = wetColours(false);
+    expectNoLane(drawn(smoothedField(kFields[1].sketch, 1)), wet, 5, 0.2);
     const auto farApart = [&](TilePair pair, int threshold) {
         return farApartPixels(tile(pair.odd), tile(pair.even), kTileRect, threshold);
     };
     EXPECT_GT(farApart(kMarshTiles, 24), kTile * kTile / 8);
     EXPECT_GT(farApart(kWaterShapes[kFullShape], 8), kTile * kTile / 20);
+}
+
+// Open water is no grid of dashes, whether its one tile lies alone on every square or beside its
+// partner: the ripples lie as thickly on every row and column of the squares, edges included.
+TEST_P(TerrainSet, RipplesSpreadEvenlyOverTheSquares) {
+    const Land& land = *std::ranges::find(lands(), std::string_view(GetParam()), &Land::folder);
+    const std::set<int> ripple{land.water.at(0), land.water.at(0.29), land.water.at(0.43)};
+    for (const char* name : {"sea", "new"}) {
+        const Sketch& sketch =
+            std::ranges::find(kFields, std::string_view(name), &Field::name)->sketch;
+        SCOPED_TRACE(name);
+        expectNoLane(drawn(fieldOf(sketch, 1)), ripple, 3, 0.4);
+    }
 }
 
 TEST_P(TerrainSet, RoadsLeaveByTheirLinksAloneAndMeetTheBridges) {

@@ -26,18 +26,60 @@ struct Scatter {
     Point largest;
     // Whether two may lie so near, `apart` pixels between their middles.
     bool (*fit)(const Spot& a, const Spot& b, Point apart);
+    // Whether the odd form also lies alone on every square, as open water does on a new map. Its
+    // things then repeat on every square, and the even form fills the room that it leaves.
+    bool oddAlone = false;
+    // Whether the rows take their turns, and one that would cross an edge moves in to meet it, so
+    // that every row and column of a tile holds as many. Only for a kind that lies on either parity
+    // or alone.
+    bool evenly = false;
 };
+
+const std::vector<Spot>& spotsFor(const Scatter& kind, int variant);
+
+// The even rows first, then the odd ones.
+int rowInTurn(int turn) { return turn % kTile * 2 % kTile + turn % kTile * 2 / kTile; }
+
+// Where along a row of `width` pixels to try, after `misses` tries on that row: the first tries of
+// the turns fall as evenly along a row as the turns go on.
+int spreadAcross(int turn, int misses, int width) {
+    constexpr double kGolden = 0.6180339887;
+    return (static_cast<int>(turn * kGolden * width) + misses * 13) % width;
+}
 
 std::vector<Spot> scattered(const Scatter& kind, int variant) {
     const Parity parity = parityOfTile(variant);
-    const int width = parity == Parity::kEither ? kTile : 2 * kTile;
-    const int offset = parity == Parity::kOdd ? kTile : 0;
-    const std::vector<Point> repeats = fieldRepeats(parity);
-    Chance chance(kind.seed + (parity == Parity::kEither ? variant : 0));
+    const bool alone = kind.oddAlone && parity == Parity::kOdd;
+    const bool partner = kind.oddAlone && parity == Parity::kEven;
+    const int width = parity == Parity::kEither || alone ? kTile : 2 * kTile;
+    const int offset = parity == Parity::kOdd && !alone ? kTile : 0;
+    // Where new ones may lie: the even form leaves the odd one as it is.
+    const int across = partner ? kTile : width;
+    const std::vector<Point> repeats = fieldRepeats(alone ? Parity::kEither : parity);
+    Chance chance(kind.seed + (parity == Parity::kEither ? variant : 0) + (partner ? 1 : 0));
     std::vector<Spot> all;
-    for (int tries = 0; tries < 4000 && std::ssize(all) < kind.most * width / kTile; ++tries) {
+    if (partner) {
+        for (const Spot& spot : spotsFor(kind, builder::kPlainTiles.odd)) {
+            all.push_back({spot.at + Point{kTile, 0}, spot.reach});
+        }
+    }
+    const std::ptrdiff_t goal = std::ssize(all) + kind.most * across / kTile;
+    int turn = 0;
+    int misses = 0;
+    for (int tries = 0; tries < 4000 && std::ssize(all) < goal; ++tries) {
+        // A row keeps its turn for a few tries.
+        if (misses == 12) {
+            ++turn;
+            misses = 0;
+        }
+        ++misses;
         const double size = chance.unit();
-        const Point at{chance.between(0, width - 1), chance.between(0, kTile - 1)};
+        // One that would cross an edge of the tile moves in, so that as many touch the edge
+        // columns as cover any other.
+        const int beyond = kind.evenly ? kind.largest.x : 0;
+        Point at = kind.evenly ? Point{spreadAcross(turn, misses, across + 2 * beyond) - beyond,
+                                       rowInTurn(turn + (partner ? kTile / 2 : 0))}
+                               : Point{chance.between(0, across - 1), chance.between(0, kTile - 1)};
         // Near an edge, only a smaller one fits.
         const auto room = [&](int along) {
             return std::min(along, kTile - 1 - along) - kind.clear;
@@ -47,13 +89,17 @@ std::vector<Spot> scattered(const Scatter& kind, int variant) {
         };
         const Point wanted{sized(kind.smallest.x, kind.largest.x),
                            sized(kind.smallest.y, kind.largest.y)};
-        const double shrink = std::min({1.0, static_cast<double>(room(at.x % kTile)) / wanted.x,
-                                        static_cast<double>(room(at.y)) / wanted.y});
+        if (kind.evenly) {
+            at.x = std::clamp(at.x, kind.clear + wanted.x, kTile - 1 - kind.clear - wanted.x);
+        }
+        const double shrink =
+            std::min({1.0, static_cast<double>(room(at.x % kTile)) / wanted.x,
+                      wanted.y > 0 ? static_cast<double>(room(at.y)) / wanted.y : 1.0});
         const Point reach{static_cast<int>(wanted.x * shrink), static_cast<int>(wanted.y * shrink)};
-        if (reach.x < kind.smallest.x || reach.y < kind.smallest.y) continue;
+        if (reach.x < kind.smallest.x || reach.y < kind.smallest.y || room(at.y) < 0) continue;
         // Crowds and clearings that run on across the squares too.
         const int form = parity == Parity::kEither ? variant
-                         : at.x < kTile            ? builder::kPlainTiles.even
+                         : at.x + offset < kTile   ? builder::kPlainTiles.even
                                                    : builder::kPlainTiles.odd;
         const double crowd = fieldNoise(at.x % kTile, at.y, 2, kind.seed + 1, form);
         if (chance.unit() > 1 + kind.patchy * (crowd - 1) / 2) continue;
@@ -63,7 +109,10 @@ std::vector<Spot> scattered(const Scatter& kind, int variant) {
                 return kind.fit(spot, other, at - other.at - repeat);
             });
         });
-        if (apart) all.push_back(spot);
+        if (!apart) continue;
+        all.push_back(spot);
+        ++turn;
+        misses = 0;
     }
     std::vector<Spot> own;
     for (const Spot& spot : all) {
@@ -160,12 +209,16 @@ int seaColour(const Land& land, double depth, int variant, int x, int y) {
     return land.water.at(light + (ditherThreshold(x, y) - 0.5) * 0.1);
 }
 
-// Short strokes across open water, with a gap of a few rows between any two.
-constexpr Scatter kRipples{
-    200, kTile, 0, 1, {1, 1}, {4, 1}, [](const Spot& a, const Spot& b, Point apart) {
-        const int dx = std::max(0, std::abs(apart.x) - a.reach.x - b.reach.x);
-        return dx * dx / 4.0 + apart.y * apart.y >= 13;
-    }};
+// A gap of a few rows between any two strokes, unless they lie well apart.
+bool rowsApart(const Spot& a, const Spot& b, Point apart) {
+    const int dx = std::max(0, std::abs(apart.x) - a.reach.x - b.reach.x);
+    return dx * dx / 4.0 + apart.y * apart.y >= 10;
+}
+
+// Short strokes across open water. A new map is open water on every square, so its one tile has to
+// read as a sea by itself. The strokes come right up to the edges, and on the top row one shows no
+// crest.
+constexpr Scatter kRipples{200, kTile, 0, 0, {2, 0}, {4, 0}, rowsApart, true, true};
 
 void addWaves(Canvas& tile, const Land& land, int corners, int variant) {
     for (int i = 0; const auto& [at, size] : spotsFor(kRipples, variant)) {
@@ -173,7 +226,7 @@ void addWaves(Canvas& tile, const Land& land, int corners, int variant) {
         const int light = land.water.at(++i % 4 == 0 ? 0.43 : 0.29);
         if (seaward(corners, variant, at.x, at.y) < 17) continue;
         for (int dx = -reach; dx <= reach; ++dx) {
-            const bool crest = std::abs(dx) < reach - 1;
+            const bool crest = std::abs(dx) < reach - 1 && at.y > 0;
             tile.set(at.x + dx, at.y - crest, light);
             if (crest) tile.set(at.x + dx, at.y, land.water.at(0));
         }
