@@ -21,7 +21,7 @@ constexpr int kSafe = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
 
 // Nothing but a plain file serves as a claim.
 int openClaim(const std::string& host, bool create) {
-    int descriptor = create ? ::open(host.c_str(), O_RDWR | O_CREAT | kSafe, 0666) : -1;
+    int descriptor = create ? ::open(host.c_str(), O_RDWR | O_CREAT | kSafe, kNewFileMode) : -1;
     if (descriptor < 0 && errno != ELOOP) descriptor = ::open(host.c_str(), O_RDONLY | kSafe);
     struct stat status {};
     if (descriptor >= 0 && (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))) {

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kFailed = -1;
 constexpr int kReadAhead = 16384;
-constexpr mode_t kNewFileMode = 0666;
 
 struct OpenFile {
     int descriptor = kFailed;

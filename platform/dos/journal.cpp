@@ -30,7 +30,6 @@ constexpr char kMadeFolder = 'M';
 constexpr char kDrive = 'V';
 constexpr char kPlanStart = 'J';
 constexpr char kPlanEnd = 'E';
-constexpr mode_t kFileMode = 0666;
 // Far more than the plan of the largest commit needs, and little enough to read at once.
 constexpr off_t kLargestWorkFile = 64 << 20;
 
@@ -440,11 +439,17 @@ struct Contents {
     std::optional<Plan> plan;            // only a whole one
 };
 
+constexpr std::string_view kDigits = "0123456789";
+constexpr std::string_view kHexDigits = "0123456789abcdef";
+
+bool isMadeOf(std::string_view text, std::string_view characters) {
+    return !text.empty() && text.find_first_not_of(characters) == text.npos;
+}
+
 bool isOwnersTemporary(std::string_view name, std::string_view owner) {
     const std::string prefix = strf("%s%s-", kTemporaryPrefix, owner);
     const std::string_view number = name.substr(std::min(prefix.size(), name.size()));
-    return name.starts_with(prefix) && !number.empty() &&
-           number.find_first_not_of("0123456789") == number.npos;
+    return name.starts_with(prefix) && isMadeOf(number, kDigits);
 }
 
 // Nothing unless every record is sound: the places relative, the names plain, and the temporary
@@ -533,10 +538,9 @@ std::optional<std::string> ownerIn(std::string_view name) {
     const std::size_t dash = owner.find('-');
     constexpr std::size_t kLongestNumber = 10;
     constexpr std::size_t kLongestToken = 16;
-    if (dash == owner.npos || dash == 0 || dash > kLongestNumber ||
-        owner.substr(0, dash).find_first_not_of("0123456789") != owner.npos ||
-        owner.size() == dash + 1 || owner.size() > dash + 1 + kLongestToken ||
-        owner.substr(dash + 1).find_first_not_of("0123456789abcdef") != owner.npos) {
+    // No dash at all lies beyond the longest number too.
+    if (dash > kLongestNumber || !isMadeOf(owner.substr(0, dash), kDigits) ||
+        owner.size() > dash + 1 + kLongestToken || !isMadeOf(owner.substr(dash + 1), kHexDigits)) {
         return std::nullopt;
     }
     return std::string(owner);
@@ -734,7 +738,7 @@ void holdTemporaries() {
     const FolderLock lock(mine.root);
     const std::string path = joined(mine.root, std::string(kWorkPrefix) + mine.owner);
     Descriptor file(
-        ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kFileMode));
+        ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kNewFileMode));
     if (!file.valid()) return;
     if (flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
         unlink(path.c_str());

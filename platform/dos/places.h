@@ -47,4 +47,7 @@ std::optional<std::string> nameInAnyCase(const std::string& folder, std::string_
 std::string joined(std::string_view folder, std::string_view name);
 std::string parentOf(std::string_view host);
 
+// What a new file may be, before the user's mask takes its share.
+inline constexpr unsigned kNewFileMode = 0666;
+
 }  // namespace dos
