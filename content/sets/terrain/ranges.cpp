@@ -33,9 +33,12 @@ struct PeakPlaces {
     std::span<const Rect> odd;
     std::span<const Rect> even;
 };
-constexpr Rect kSharedPeaks[] = {{-10, 6, 21, 20}, {13, -12, 22, 21}, {28, 26, 19, 18}};
-constexpr Rect kOddPeaks[] = {{2, 1, 25, 24}, {24, 11, 15, 18}, {8, 25, 19, 14}, {1, 19, 11, 11}};
-constexpr Rect kEvenPeaks[] = {{8, 12, 26, 25}, {22, 1, 17, 15}, {1, 1, 14, 13}, {1, 26, 15, 13}};
+constexpr Rect kSharedPeaks[] = {
+    {10, -14, 21, 21}, {27, 36, 19, 17}, {33, 17, 17, 16}, {-2, 29, 15, 14}, {28, 11, 13, 12}};
+constexpr Rect kOddPeaks[] = {{14, 12, 22, 21}, {1, 1, 21, 19},  {3, 21, 18, 17},
+                              {21, 1, 16, 15},  {1, 14, 14, 13}, {15, 1, 12, 11}};
+constexpr Rect kEvenPeaks[] = {{5, 4, 23, 23},  {15, 1, 21, 19}, {20, 22, 19, 17},
+                               {6, 19, 17, 16}, {1, 1, 14, 14},  {24, 16, 12, 11}};
 // Snow hides the crags, so that frozen peaks stand fewer and larger.
 constexpr Rect kSharedFrozenPeaks[] = {{-13, 2, 27, 25}, {12, -15, 27, 24}, {27, 24, 22, 21}};
 constexpr Rect kOddFrozenPeaks[] = {
