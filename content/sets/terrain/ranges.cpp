@@ -26,8 +26,9 @@ constexpr Rect kMoundPlaces[] = {
     {1, 23, 17, 11},   {16, 24, 16, 11}, {30, 25, 9, 8},   {20, 31, 10, 7},
 };
 constexpr Rect kLoneMoundPlaces[] = {{12, 6, 27, 15}, {1, 14, 35, 19}};
-// A massif: peaks of every size, some crossing an edge at places that differ on each side, and each
-// parity its own layout, so that no square holds a cluster that marks it.
+// A massif: many peaks of uneven size that overlap and fill the square evenly, some crossing an
+// edge at places that differ on each side, and each parity its own layout of the rest, so that no
+// square holds a cluster, nor a peak that stands out, that marks it.
 struct PeakPlaces {
     std::span<const Rect> shared;
     std::span<const Rect> odd;
@@ -40,15 +41,19 @@ constexpr Rect kOddPeaks[] = {{14, 12, 22, 21}, {1, 1, 21, 19},  {3, 21, 18, 17}
 constexpr Rect kEvenPeaks[] = {{5, 4, 23, 23},  {15, 1, 21, 19}, {20, 22, 19, 17},
                                {6, 19, 17, 16}, {1, 1, 14, 14},  {24, 16, 12, 11}};
 // Snow hides the crags, so that frozen peaks stand fewer and larger.
-constexpr Rect kSharedFrozenPeaks[] = {{-13, 2, 27, 25}, {12, -15, 27, 24}, {27, 24, 22, 21}};
+constexpr Rect kSharedFrozenPeaks[] = {
+    {31, 24, 24, 23}, {26, 9, 21, 19}, {11, -5, 18, 17}, {-3, 4, 15, 14}};
 constexpr Rect kOddFrozenPeaks[] = {
-    {2, 1, 28, 27}, {20, 12, 19, 19}, {1, 22, 19, 17}, {15, 24, 14, 14}};
+    {13, 15, 26, 24}, {17, 2, 22, 21}, {1, 12, 20, 20}, {2, 1, 15, 14}, {25, 1, 13, 12}};
 constexpr Rect kEvenFrozenPeaks[] = {
-    {1, 3, 17, 16}, {11, 9, 28, 28}, {23, 1, 15, 13}, {2, 24, 13, 13}};
-// Tables stand apart on the scree, broad ones among narrow stacks.
-constexpr Rect kSharedTables[] = {{-13, 4, 27, 24}, {12, -15, 22, 26}, {24, 24, 28, 24}};
-constexpr Rect kOddTables[] = {{2, 1, 30, 27}, {25, 9, 14, 19}, {3, 21, 19, 17}};
-constexpr Rect kEvenTables[] = {{15, 2, 24, 20}, {1, 10, 15, 22}, {9, 16, 26, 22}};
+    {6, 10, 27, 27}, {1, 3, 23, 22}, {19, 1, 19, 17}, {4, 24, 16, 15}, {26, 27, 13, 12}};
+// Broad tables crowd among narrow stacks, as worn land does.
+constexpr Rect kSharedTables[] = {
+    {2, 34, 24, 22}, {32, 14, 20, 20}, {30, -9, 17, 17}, {19, 31, 14, 13}};
+constexpr Rect kOddTables[] = {
+    {14, 3, 25, 22}, {2, 18, 22, 21}, {21, 22, 16, 15}, {2, 8, 14, 14}, {27, 3, 12, 12}};
+constexpr Rect kEvenTables[] = {
+    {9, 13, 26, 23}, {1, 6, 21, 20}, {22, 5, 17, 15}, {23, 14, 14, 12}, {5, 28, 12, 11}};
 constexpr PeakPlaces kPeakPlaces{kSharedPeaks, kOddPeaks, kEvenPeaks};
 constexpr PeakPlaces kTablePlaces{kSharedTables, kOddTables, kEvenTables};
 constexpr PeakPlaces kFrozenPeakPlaces{kSharedFrozenPeaks, kOddFrozenPeaks, kEvenFrozenPeaks};
@@ -77,7 +82,7 @@ constexpr Spread kMounds{mound, -0.75, 0.7, -0.75, 0.75, 0.05, 16, 0.8, 6};
 constexpr Spread kFoothills{mound, -0.75, 0.8, -0.75, 1.1, 0.3, 12, 1.0};
 // Peaks that cross an edge stand only deep in a range, so that its rim is free to wander,
 // and a rim that wanders far, since one tile lines each long side of a range.
-constexpr Spread kPeaks{peak, 0.35, 0.6, -0.4, 0, 0, 0, 0.7};
+constexpr Spread kPeaks{peak, 0.35, 0.6, -0.25, 0, 0, 0, 0.6};
 
 struct Placed {
     Canvas picture;
