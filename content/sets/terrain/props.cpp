@@ -304,9 +304,11 @@ Canvas mound(const Land& land, int width, int height, int seed) {
     });
 }
 
-// The wetlands' heights are worn tables among a few sharper spires.
+// The wetlands' heights are worn tables among a few sharper spires; the smallest are all spires,
+// since a table so narrow shows no top.
 Canvas peak(const Land& land, int width, int height, int seed) {
-    const bool table = land.climate == Climate::kSodden && whiteNoise(3, 8, seed) < 0.65;
+    const bool table =
+        land.climate == Climate::kSodden && width >= 15 && whiteNoise(3, 8, seed) < 0.65;
     return (table ? butte : horn)(land, width, height, seed);
 }
 

@@ -49,11 +49,11 @@ constexpr Rect kEvenFrozenPeaks[] = {
     {6, 10, 27, 27}, {1, 3, 23, 22}, {19, 1, 19, 17}, {4, 24, 16, 15}, {26, 27, 13, 12}};
 // Broad tables crowd among narrow stacks, as worn land does.
 constexpr Rect kSharedTables[] = {
-    {2, 34, 24, 22}, {32, 14, 20, 20}, {30, -9, 17, 17}, {19, 31, 14, 13}};
+    {-7, -9, 24, 24}, {16, 28, 20, 19}, {33, 14, 17, 17}, {-10, 25, 14, 12}};
 constexpr Rect kOddTables[] = {
-    {14, 3, 25, 22}, {2, 18, 22, 21}, {21, 22, 16, 15}, {2, 8, 14, 14}, {27, 3, 12, 12}};
+    {1, 14, 25, 24}, {2, 1, 22, 21}, {23, 9, 16, 15}, {25, 1, 14, 13}, {15, 1, 12, 11}};
 constexpr Rect kEvenTables[] = {
-    {9, 13, 26, 23}, {1, 6, 21, 20}, {22, 5, 17, 15}, {23, 14, 14, 12}, {5, 28, 12, 11}};
+    {9, 4, 26, 26}, {18, 1, 21, 19}, {18, 19, 17, 15}, {6, 25, 14, 14}, {1, 11, 12, 12}};
 constexpr PeakPlaces kPeakPlaces{kSharedPeaks, kOddPeaks, kEvenPeaks};
 constexpr PeakPlaces kTablePlaces{kSharedTables, kOddTables, kEvenTables};
 constexpr PeakPlaces kFrozenPeakPlaces{kSharedFrozenPeaks, kOddFrozenPeaks, kEvenFrozenPeaks};
