@@ -426,11 +426,11 @@ TEST_P(TerrainSet, RipplesSpreadEvenlyOverTheSquares) {
 }
 
 // Where downs meet a range, each of the two tiles fades as towards open land, yet the two close up:
-// a line across an edge between them crosses on average less open ground than a mound is high,
-// where two fades side by side leave a lane.
+// a line across an edge between them crosses on average less open ground than the smallest mounds
+// are high, where two fades side by side leave a lane.
 TEST_P(TerrainSet, DownsCloseUpWithTheRangeWithinThem) {
     constexpr int kFarthest = 12;  // looked for on either side of an edge
-    constexpr double kMoundHeight = 10;
+    constexpr double kMoundHeight = 8;
     constexpr int kSide = kFieldSide * kTile;
     const Land& land = *std::ranges::find(lands(), std::string_view(GetParam()), &Land::folder);
     const std::vector<int> tiles =

@@ -70,9 +70,9 @@ struct Spread {
 constexpr Spread kTrees{tree, -0.62, 0.8, -0.62, 0};
 // Where downs end, the mounds take turns with the tile beyond, so that downs end in whole mounds
 // on open land and close up with the foothills of a range beside them.
-constexpr Spread kMounds{mound, -0.75, 0.7, -0.75, 1.1, 0.3, 1, 0.8, 4, 1.0};
+constexpr Spread kMounds{mound, -0.75, 0.7, -0.75, 1.1, 2.0, 0, 0.8, 8, 1.0};
 // A range wears a skirt of whole mounds out to the rim of its squares.
-constexpr Spread kFoothills{mound, -0.75, 0.8, -0.75, 1.1, 0.3, 1, 1.0, 10, 1.0};
+constexpr Spread kFoothills{mound, -0.75, 0.8, -0.75, 1.1, 2.0, 0, 1.0, 8, 1.0};
 // Peaks that cross an edge stand only deep in a range, so that its rim is free to wander,
 // and a rim that wanders far, since one tile lines each long side of a range.
 constexpr Spread kPeaks{peak, 0.35, 0.6, -0.4, 0, 0, 0, 0.7};
@@ -130,14 +130,6 @@ private:
     std::vector<Held> upright_;
     std::vector<Held> level_;
 };
-
-// Which edges a place crosses: -1 the west or north one, 1 the east or south one.
-Point overhang(Rect place) {
-    const auto side = [](int start, int length) {
-        return start < 0 ? -1 : (start + length > kTile ? 1 : 0);
-    };
-    return {side(place.x, place.w), side(place.y, place.h)};
-}
 
 // Whether a prop that crosses an edge where it may not is this tile's.
 bool holds(Rect place) { return kTileRect.contains(place.centre()); }
@@ -246,7 +238,7 @@ public:
                     const Rect tucked = tuckedIn(box, spread.tuckedDepth, ownSeed);
                     place(spread, tucked, ownSeed,
                           coverWithin(corners, tucked, spread, turns, variant_) + spread.tucked,
-                          spread.ownLeast, spread.ownReach, overhang(box));
+                          spread.ownLeast, spread.ownReach);
                 }
             }
         }
@@ -259,9 +251,7 @@ public:
     }
 
 private:
-    // A prop that shrinks keeps its middle, or its side towards `edge`.
-    void place(const Spread& spread, Rect box, int seed, double cover, double least, double reach,
-               Point edge = {}) {
+    void place(const Spread& spread, Rect box, int seed, double cover, double least, double reach) {
         if (box.clippedTo(kTileRect).empty()) return;
         least -= reach * whiteNoise(seed, 3, 17);
         const double vigour = (cover - least) / 1.3;
@@ -269,8 +259,7 @@ private:
         const double size = spread.leastSize + (1 - spread.leastSize) * std::min(vigour, 1.0);
         const int w = static_cast<int>(box.w * size + 0.5);
         const int h = static_cast<int>(box.h * size + 0.5);
-        const Point at{box.x + (box.w - w) * (1 + edge.x) / 2,
-                       box.y + (box.h - h) * (1 + edge.y) / 2};
+        const Point at{box.x + (box.w - w) / 2, box.y + (box.h - h) / 2};
         props_.push_back({spread.paint(land_, w, h, seed), at});
     }
 
