@@ -64,7 +64,7 @@ struct Spread {
     int tuckedDepth = 0;  // and up to this many pixels further in
     double wander = 0.5;  // how far noise moves the rim of the props within the tile
     int pull = 0;         // how many pixels a prop within the tile may move away from open land
-    double turns = 0;     // how much more cover a prop has where it is its tile's turn at the rim
+    double turns = 0;     // how much more cover where the rim is the tile's, and less elsewhere
 };
 
 constexpr Spread kTrees{tree, -0.62, 0.8, -0.62, 0};
@@ -97,8 +97,8 @@ double coverUnder(int corners, Rect place) {
 
 // Where two tiles both fade towards the edge between them, each holds whole the props whose middles
 // lie in it, so that along the edge they alternate; props near the edge stay where the nearest such
-// prop is their tile's and draw back where it is the neighbour's. Alone, either tile so ends in a
-// rim that wanders, and beside each other the two close up.
+// prop is their tile's and draw back where it is the neighbour's. Alone, either tile ends in whole
+// props, and beside each other the two close up as a field of them does, with no lane between.
 class Turns {
 public:
     explicit Turns(std::span<const Rect> places) {
@@ -115,8 +115,9 @@ public:
     // wholly this tile's.
     double at(Point out, double along) const {
         double sum = 0;
-        for (const auto& [at, side] : out.x != 0 ? upright_ : level_) {
-            const double apart = std::remainder(along - at, kTile) / 6;
+        // Each held prop weighs within about a third of its width along the edge.
+        for (const auto& [where, side] : out.x != 0 ? upright_ : level_) {
+            const double apart = std::remainder(along - where, kTile) / 6;
             sum += side * std::exp(-apart * apart);
         }
         return std::clamp(-1.5 * (out.x + out.y) * sum, -1.0, 1.0);
