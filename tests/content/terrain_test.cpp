@@ -292,6 +292,7 @@ Tool toolOfLetter(char letter) {
     switch (letter) {
         case 'w': return Tool::Water;
         case 's': return Tool::Marsh;
+        case 'h': return Tool::Hills;
         case 'm': return Tool::Mountains;
         default: return Tool::Plain;
     }
@@ -458,6 +459,70 @@ TEST_P(TerrainSet, PeaksSpreadEvenlyOverTheSquares) {
         SCOPED_TRACE(lightest ? "lightest" : "darkest");
         expectNoLane(field, extremeColours(field, 0.08, lightest), 5, 0.3);
     }
+}
+
+// Where downs meet a range, each of the two tiles fades as towards open land, yet the two close up:
+// a line across an edge between them crosses on average less open ground than the smallest mounds
+// are high, where two fades side by side leave a lane.
+TEST_P(TerrainSet, DownsCloseUpWithTheRangeWithinThem) {
+    constexpr int kFarthest = 12;  // looked for on either side of an edge
+    constexpr double kMoundHeight = 8;
+    constexpr int kSide = kFieldSide * kTile;
+    const Land& land = *std::ranges::find(lands(), std::string_view(GetParam()), &Land::folder);
+    const std::vector<int> tiles =
+        smoothedField({"hhhhhhhhh", "hhhhhhhhh", "hhhhhhhhh", "hhhmmmhhh", "hhhmmmhhh", "hhhmmmhhh",
+                       "hhhhhmhhh", "hhhhhhhhh", "hhhhhhhhh"},
+                      1);
+    const Canvas field = drawn(tiles);
+    std::map<int, Canvas> plains;
+    for (const int id : tiles) plains.try_emplace(id, plainTile(land, id));
+    // Open ground, where a pixel and all around it are as the plain under them: a mound may share
+    // a colour with the ground here and there.
+    const auto plain = [&](int x, int y) {
+        const int cell = y / kTile * kFieldSide + x / kTile;
+        return field.get(x, y) == plains.at(tiles[cell]).get(x % kTile, y % kTile);
+    };
+    const auto open = [&](Point p) {
+        bool bare = true;
+        forEachSquare(Rect{p.x - 1, p.y - 1, 3, 3}.clippedTo(field.bounds()),
+                      [&](int x, int y) { bare = bare && plain(x, y); });
+        return bare;
+    };
+    // The open ground that the line between pixel `p` and the next one `step` away crosses.
+    const auto across = [&](Point p, Point step) {
+        int width = 0;
+        for (const int way : {-1, 1}) {
+            const Point towards{step.x * way, step.y * way};
+            Point q = way < 0 ? p : p + step;
+            for (int i = 0; i < kFarthest && field.bounds().contains(q) && open(q); ++i) {
+                ++width;
+                q = q + towards;
+            }
+        }
+        return width;
+    };
+    const auto meet = [&](int cell, int next) {
+        const std::set<TileClass> pair{standardTileClass(tiles[cell]),
+                                       standardTileClass(tiles[next])};
+        return pair == std::set{kClassHills, kClassMountains};
+    };
+    int sum = 0;
+    int count = 0;
+    for (int cell = 0; cell < std::ssize(tiles); ++cell) {
+        const Point corner{cell % kFieldSide * kTile + kTile - 1, cell / kFieldSide * kTile};
+        for (int along = 0; along < kTile; ++along) {
+            if (corner.x + 1 < kSide && meet(cell, cell + 1)) {
+                sum += across(corner + Point{0, along}, {1, 0});
+                ++count;
+            }
+            if (cell + kFieldSide < std::ssize(tiles) && meet(cell, cell + kFieldSide)) {
+                sum += across(corner + Point{along - kTile + 1, kTile - 1}, {0, 1});
+                ++count;
+            }
+        }
+    }
+    ASSERT_GT(count, 0);
+    EXPECT_LE(static_cast<double>(sum) / count, kMoundHeight);
 }
 
 TEST_P(TerrainSet, RoadsLeaveByTheirLinksAloneAndMeetTheBridges) {
