@@ -392,7 +392,7 @@ Canvas marshTile(const Land& land, int variant) {
         // Soft ground only just around the pools, and none at the edges: there the marsh is the
         // open land it meets.
         const double inside = inwardness(x, y, 1.2);
-        return inside * (wet > 0 ? wet : 4 * wet) - 1.6 * (1 - inside);
+        return inside * (wet > 0 ? wet : 2.5 * wet) - 1.6 * (1 - inside);
     };
     Canvas tile = plainTile(land, variant);
     addPools(tile, land, wetness);
