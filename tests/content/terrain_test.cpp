@@ -413,6 +413,33 @@ TEST_P(TerrainSet, MarshPoolsSpreadEvenlyOverTheSquares) {
     EXPECT_GT(farApart(kWaterShapes[kFullShape], 8), kTile * kTile / 20);
 }
 
+// A square of marsh alone on open land reads as a bog, not as a square: a few pixels inside its
+// edges its pools lie well more thinly than across its middle.
+TEST_P(TerrainSet, AMarshSquareAloneThinsOutTowardsItsEdges) {
+    const std::set<int> wet = wetColours(false);
+    const auto wetShare = [&](const Canvas& marsh, Rect area) {
+        int count = 0;
+        forEachSquare(area, [&](int x, int y) { count += wet.contains(marsh.get(x, y)); });
+        return count / static_cast<double>(area.w * area.h);
+    };
+    double rims = 0;
+    double middles = 0;
+    for (int id = 0; id < common::kTileCount; ++id) {
+        if (standardTileClass(id) != kClassMarsh) continue;
+        const Canvas marsh = tile(id);
+        const double middle = wetShare(marsh, kTileRect.grown(-8));
+        double rim = 0;
+        for (const Canvas& side :
+             {marsh, marsh.mirrored(), marsh.transposed(), marsh.transposed().mirrored()}) {
+            rim += wetShare(side, {2, 0, 4, kTile}) / 4;
+        }
+        EXPECT_LE(rim, 0.75 * middle) << "tile " << id;
+        rims += rim;
+        middles += middle;
+    }
+    EXPECT_LE(rims, 0.6 * middles);
+}
+
 // Open water is no grid of dashes, whether its one tile lies alone on every square or beside its
 // partner: the ripples lie as thickly on every row and column of the squares, edges included.
 TEST_P(TerrainSet, RipplesSpreadEvenlyOverTheSquares) {
@@ -422,7 +449,20 @@ TEST_P(TerrainSet, RipplesSpreadEvenlyOverTheSquares) {
         const Sketch& sketch =
             std::ranges::find(kFields, std::string_view(name), &Field::name)->sketch;
         SCOPED_TRACE(name);
-        expectNoLane(drawn(fieldOf(sketch, 1)), ripple, 3, 0.4);
+        const Canvas field = drawn(fieldOf(sketch, 1));
+        expectNoLane(field, ripple, 3, 0.4);
+        // Nor do two strokes stand one over the other a few rows apart, a cluster that the eye
+        // finds on every square.
+        forEachSquare(field.bounds().grown(-8), [&](int x, int y) {
+            for (int rows = 3; rows <= 4; ++rows) {
+                bool stacked = true;
+                for (int i = 0; i < 5; ++i) {
+                    stacked &= ripple.contains(field.get(x + i, y)) &&
+                               ripple.contains(field.get(x + i, y + rows));
+                }
+                EXPECT_FALSE(stacked) << x << ", " << y << ", " << rows << " rows apart";
+            }
+        });
     }
 }
 

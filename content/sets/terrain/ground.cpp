@@ -4,6 +4,7 @@
 #include <map>
 
 #include "content/sets/terrain/cover.h"
+#include "content/toolkit/noise.h"
 
 namespace content {
 namespace {
@@ -209,10 +210,13 @@ int seaColour(const Land& land, double depth, int variant, int x, int y) {
     return land.water.at(light + (ditherThreshold(x, y) - 0.5) * 0.1);
 }
 
-// A gap of a few rows between any two strokes, unless they lie well apart.
+// A gap of a few rows between any two strokes, unless they lie well apart; and two that lie a few
+// rows apart share few columns, so that no two stand one over the other as a cluster.
 bool rowsApart(const Spot& a, const Spot& b, Point apart) {
-    const int dx = std::max(0, std::abs(apart.x) - a.reach.x - b.reach.x);
-    return dx * dx / 4.0 + apart.y * apart.y >= 10;
+    const int beyond = std::abs(apart.x) - a.reach.x - b.reach.x;
+    const int dx = std::max(0, beyond);
+    const bool stacked = std::abs(apart.y) < 6 && beyond < -2;
+    return dx * dx / 4.0 + apart.y * apart.y >= 10 && !stacked;
 }
 
 // Short strokes across open water. A new map is open water on every square, so its one tile has to
@@ -326,15 +330,57 @@ Canvas waterTile(const Land& land, int corners, int variant) {
 }
 
 // Pools of every size, some run together and others a step apart.
-constexpr Scatter kPools{
-    700, 14, 0.8, 0, {2, 2}, {7, 4}, [](const Spot& a, const Spot& b, Point apart) {
-        const double dx = apart.x / (a.reach.x + b.reach.x + 4.0);
-        const double dy = apart.y / (a.reach.y + b.reach.y + 4.0);
-        return dx * dx + dy * dy >= 0.6;
-    }};
+bool poolsApart(const Spot& a, const Spot& b, Point apart) {
+    const double dx = apart.x / (a.reach.x + b.reach.x + 4.0);
+    const double dy = apart.y / (a.reach.y + b.reach.y + 4.0);
+    return dx * dx + dy * dy >= 0.6;
+}
+
+constexpr Scatter kPools{700, 16, 0.8, 0, {2, 2}, {7, 4}, poolsApart};
+
+// How far inside the shore of a bog a point lies, in about pixels; negative beyond it. The shore
+// keeps a few pixels from the edges, rounds off the corners and wanders its own way on every tile.
+double inBog(int variant, double x, double y) {
+    constexpr double kRound = 8;
+    const double dx = std::min(x, kTile - 1 - x);
+    const double dy = std::min(y, kTile - 1 - y);
+    const double fromEdge = dx < kRound && dy < kRound
+                                ? kRound - std::hypot(kRound - dx, kRound - dy)
+                                : std::min(dx, dy);
+    return fromEdge + 1 - 5 * smoothNoise(x / 7 + 0.3, y / 7 + 0.7, 43 + 977 * variant);
+}
+
+// The pools of a bog, which a square alone shows as a bog with a ragged shore, and a marsh as one
+// spread of pools. Towards the shore they shrink to puddles, beyond it some are gone, and each
+// keeps its own way back from the edges, so that those along one do not line up.
+std::vector<Spot> bogPools(int variant) {
+    std::vector<Spot> pools;
+    for (auto [at, reach] : spotsFor(kPools, variant)) {
+        const double inside = inBog(variant, at.x, at.y);
+        if (inside < 0 && whiteNoise(at.x, at.y, 44 + variant) < 0.7) continue;
+        const double size = 0.3 + 0.7 * std::clamp(inside / 14, 0.0, 1.0);
+        const Point was = reach;
+        reach = {std::max(1, static_cast<int>(reach.x * size + 0.5)),
+                 std::max(1, static_cast<int>(reach.y * size + 0.5))};
+        // A puddle keeps to the side of its pool nearer the edge, so that the marsh runs on as
+        // close to the edge as before.
+        const auto towards = [](int along, int by) {
+            return along < kTile / 3 ? along - by : along >= kTile - kTile / 3 ? along + by : along;
+        };
+        at = {towards(at.x, was.x - reach.x), towards(at.y, was.y - reach.y)};
+        const int back = static_cast<int>(3 * whiteNoise(at.x, at.y, 45 + variant));
+        const auto room = [&] {
+            return std::min({at.x - reach.x, kTile - 1 - at.x - reach.x, at.y - reach.y,
+                             kTile - 1 - at.y - reach.y});
+        };
+        while (reach.x > 1 && reach.y > 1 && room() < back) reach = {reach.x - 1, reach.y - 1};
+        pools.push_back({at, reach});
+    }
+    return pools;
+}
 
 Canvas marshTile(const Land& land, int variant) {
-    const std::vector<Spot>& pools = spotsFor(kPools, variant);
+    const std::vector<Spot> pools = bogPools(variant);
     const auto wetness = [&](int x, int y) {
         double wettest = -2;
         for (const auto& [at, reach] : pools) {
@@ -346,7 +392,7 @@ Canvas marshTile(const Land& land, int variant) {
         // Soft ground only just around the pools, and none at the edges: there the marsh is the
         // open land it meets.
         const double inside = inwardness(x, y, 1.2);
-        return inside * (wet > 0 ? wet : 4 * wet) - 1.6 * (1 - inside);
+        return inside * (wet > 0 ? wet : 2.5 * wet) - 1.6 * (1 - inside);
     };
     Canvas tile = plainTile(land, variant);
     addPools(tile, land, wetness);
