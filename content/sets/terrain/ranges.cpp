@@ -83,7 +83,7 @@ constexpr Spread kMounds{mound, -0.75, 0.7, -0.75, 1.1, 2.0, 0, 0.8, 8, 1.0};
 constexpr Spread kFoothills{mound, -0.75, 0.8, -0.75, 1.1, 2.0, 0, 1.0, 8, 1.0};
 // Peaks that cross an edge stand only deep in a range, so that its rim is free to wander,
 // and a rim that wanders far, since one tile lines each long side of a range.
-constexpr Spread kPeaks{peak, 0.35, 0.6, -0.25, 0, 0, 0, 0.6};
+constexpr Spread kPeaks{peak, 0.35, 0.6, -0.15, 0, 0, 0, 0.6};
 
 struct Placed {
     Canvas picture;
