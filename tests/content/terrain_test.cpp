@@ -276,6 +276,7 @@ const Field kFields[] = {
     {"sea", {"w"}},
     {"marsh", {"s"}},
     {"plain", {"p"}},
+    {"peaks", {"m"}},
     {"coast",
      {"wwwwwwwww", "wwwwwwwww", "wwwwwwwpp", "wwwwwwppp", "wwwppppww", "wwppppwww", "wpppppppw",
       "ppppspppp", "pppssssss"}},
@@ -462,6 +463,41 @@ TEST_P(TerrainSet, RipplesSpreadEvenlyOverTheSquares) {
                 EXPECT_FALSE(stacked) << x << ", " << y << ", " << rows << " rows apart";
             }
         });
+    }
+}
+
+// The colours of the lightest pixels of a picture, or of the darkest, that together make up at
+// least `share` of it.
+std::set<int> extremeColours(const Canvas& picture, double share, bool lightest) {
+    std::map<int, int> counts;
+    for (const int colour : picture.pixels()) ++counts[colour];
+    std::vector<std::pair<int, int>> byLight;
+    for (const auto& [colour, count] : counts) {
+        const Rgb rgb = gamePalette()[colour];
+        byLight.emplace_back(rgb.r + rgb.g + rgb.b, colour);
+    }
+    std::ranges::sort(byLight);
+    if (lightest) std::ranges::reverse(byLight);
+    std::set<int> colours;
+    double taken = 0;
+    for (const auto& [light, colour] : byLight) {
+        if (taken >= share * std::ssize(picture.pixels())) break;
+        colours.insert(colour);
+        taken += counts[colour];
+    }
+    return colours;
+}
+
+// A range is no grid of peaks: its lightest rock and snow and its darkest shadows lie about as
+// thickly on every row and column of the squares, so that no peak, cap or cliff that stands out
+// marks each square.
+TEST_P(TerrainSet, PeaksSpreadEvenlyOverTheSquares) {
+    const Sketch& sketch =
+        std::ranges::find(kFields, std::string_view("peaks"), &Field::name)->sketch;
+    const Canvas field = drawn(smoothedField(sketch, 1));
+    for (const bool lightest : {true, false}) {
+        SCOPED_TRACE(lightest ? "lightest" : "darkest");
+        expectNoLane(field, extremeColours(field, 0.08, lightest), 5, 0.3);
     }
 }
 

@@ -182,10 +182,11 @@ Canvas horn(const Land& land, int width, int height, int seed) {
     const double side = width * (apex < width * 0.49 ? 0.73 : 0.25);
     const double slope = skirt * 0.52 / std::min(side, width - side);
     const Crag shoulder{side, skirt * 0.48, slope, slope, seed + 7};
-    // In the grasslands snow caps every peak that is tall enough, more deeply the taller it is, so
-    // that caps are many and no one of them marks a square. The wetlands' spires are bare.
-    const double lowest = 11 + 5 * whiteNoise(5, 5, seed);
-    double snowLine = std::max(0.0, height - lowest) * 0.75;
+    // In the grasslands snow caps most peaks, each to a depth of its own that grows only with its
+    // share of the height, so that caps are many and neither the tallest peak nor the whitest cap
+    // marks a square. The wetlands' spires are bare.
+    const double depth = whiteNoise(5, 5, seed);
+    double snowLine = height < 12 || depth < 0.15 ? 0 : height * (0.12 + 0.3 * depth);
     if (land.climate == Climate::kFrozen) snowLine = height * 0.6;
     if (land.climate == Climate::kSodden) snowLine = -height;
     return painted(width, height, [&](int x, int y) {
@@ -303,9 +304,11 @@ Canvas mound(const Land& land, int width, int height, int seed) {
     });
 }
 
-// The wetlands' heights are worn tables among a few sharper spires.
+// The wetlands' heights are worn tables among a few sharper spires; the smallest are all spires,
+// since a table so narrow shows no top.
 Canvas peak(const Land& land, int width, int height, int seed) {
-    const bool table = land.climate == Climate::kSodden && whiteNoise(3, 8, seed) < 0.65;
+    const bool table =
+        land.climate == Climate::kSodden && width >= 15 && whiteNoise(3, 8, seed) < 0.65;
     return (table ? butte : horn)(land, width, height, seed);
 }
 

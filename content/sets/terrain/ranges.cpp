@@ -26,26 +26,34 @@ constexpr Rect kMoundPlaces[] = {
     {1, 23, 17, 11},   {16, 24, 16, 11}, {30, 25, 9, 8},   {20, 31, 10, 7},
 };
 constexpr Rect kLoneMoundPlaces[] = {{12, 6, 27, 15}, {1, 14, 35, 19}};
-// A massif: peaks of every size, some crossing an edge at places that differ on each side, and each
-// parity its own layout, so that no square holds a cluster that marks it.
+// A massif: many peaks of uneven size that overlap and fill the square evenly, some crossing an
+// edge at places that differ on each side, and each parity its own layout of the rest, so that no
+// square holds a cluster, nor a peak that stands out, that marks it.
 struct PeakPlaces {
     std::span<const Rect> shared;
     std::span<const Rect> odd;
     std::span<const Rect> even;
 };
-constexpr Rect kSharedPeaks[] = {{-10, 6, 21, 20}, {13, -12, 22, 21}, {28, 26, 19, 18}};
-constexpr Rect kOddPeaks[] = {{2, 1, 25, 24}, {24, 11, 15, 18}, {8, 25, 19, 14}, {1, 19, 11, 11}};
-constexpr Rect kEvenPeaks[] = {{8, 12, 26, 25}, {22, 1, 17, 15}, {1, 1, 14, 13}, {1, 26, 15, 13}};
+constexpr Rect kSharedPeaks[] = {
+    {10, -14, 21, 21}, {27, 36, 19, 17}, {33, 17, 17, 16}, {-2, 29, 15, 14}, {28, 11, 13, 12}};
+constexpr Rect kOddPeaks[] = {{14, 12, 22, 21}, {1, 1, 21, 19},  {3, 21, 18, 17},
+                              {21, 1, 16, 15},  {1, 14, 14, 13}, {15, 1, 12, 11}};
+constexpr Rect kEvenPeaks[] = {{5, 4, 23, 23},  {15, 1, 21, 19}, {20, 22, 19, 17},
+                               {6, 19, 17, 16}, {1, 1, 14, 14},  {24, 16, 12, 11}};
 // Snow hides the crags, so that frozen peaks stand fewer and larger.
-constexpr Rect kSharedFrozenPeaks[] = {{-13, 2, 27, 25}, {12, -15, 27, 24}, {27, 24, 22, 21}};
+constexpr Rect kSharedFrozenPeaks[] = {
+    {31, 24, 24, 23}, {26, 9, 21, 19}, {11, -5, 18, 17}, {-3, 4, 15, 14}};
 constexpr Rect kOddFrozenPeaks[] = {
-    {2, 1, 28, 27}, {20, 12, 19, 19}, {1, 22, 19, 17}, {15, 24, 14, 14}};
+    {15, 16, 23, 22}, {17, 2, 22, 21}, {1, 12, 20, 20}, {2, 1, 15, 14}, {25, 1, 13, 12}};
 constexpr Rect kEvenFrozenPeaks[] = {
-    {1, 3, 17, 16}, {11, 9, 28, 28}, {23, 1, 15, 13}, {2, 24, 13, 13}};
-// Tables stand apart on the scree, broad ones among narrow stacks.
-constexpr Rect kSharedTables[] = {{-13, 4, 27, 24}, {12, -15, 22, 26}, {24, 24, 28, 24}};
-constexpr Rect kOddTables[] = {{2, 1, 30, 27}, {25, 9, 14, 19}, {3, 21, 19, 17}};
-constexpr Rect kEvenTables[] = {{15, 2, 24, 20}, {1, 10, 15, 22}, {9, 16, 26, 22}};
+    {8, 12, 23, 23}, {1, 3, 23, 22}, {19, 1, 19, 17}, {4, 24, 16, 15}, {26, 27, 13, 12}};
+// Broad tables crowd among narrow stacks, as worn land does.
+constexpr Rect kSharedTables[] = {
+    {-7, -9, 24, 24}, {16, 28, 20, 19}, {33, 14, 17, 17}, {-10, 25, 14, 12}};
+constexpr Rect kOddTables[] = {
+    {1, 14, 25, 24}, {2, 1, 22, 21}, {23, 9, 16, 15}, {25, 1, 14, 13}, {15, 1, 12, 11}};
+constexpr Rect kEvenTables[] = {
+    {9, 4, 26, 26}, {18, 1, 21, 19}, {18, 19, 17, 15}, {6, 25, 14, 14}, {1, 11, 12, 12}};
 constexpr PeakPlaces kPeakPlaces{kSharedPeaks, kOddPeaks, kEvenPeaks};
 constexpr PeakPlaces kTablePlaces{kSharedTables, kOddTables, kEvenTables};
 constexpr PeakPlaces kFrozenPeakPlaces{kSharedFrozenPeaks, kOddFrozenPeaks, kEvenFrozenPeaks};
@@ -75,7 +83,7 @@ constexpr Spread kMounds{mound, -0.75, 0.7, -0.75, 1.1, 2.0, 0, 0.8, 8, 1.0};
 constexpr Spread kFoothills{mound, -0.75, 0.8, -0.75, 1.1, 2.0, 0, 1.0, 8, 1.0};
 // Peaks that cross an edge stand only deep in a range, so that its rim is free to wander,
 // and a rim that wanders far, since one tile lines each long side of a range.
-constexpr Spread kPeaks{peak, 0.35, 0.6, -0.4, 0, 0, 0, 0.7};
+constexpr Spread kPeaks{peak, 0.35, 0.6, -0.15, 0, 0, 0, 0.6};
 
 struct Placed {
     Canvas picture;
