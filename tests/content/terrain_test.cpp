@@ -501,6 +501,64 @@ TEST_P(TerrainSet, PeaksSpreadEvenlyOverTheSquares) {
     }
 }
 
+// Open ground in a field of tiles as drawn, where a pixel and all around it are as the plain under
+// them: a prop may share a colour with the ground here and there.
+class OpenGround {
+public:
+    OpenGround(const Land& land, std::vector<int> tiles, Canvas field)
+        : tiles_(std::move(tiles)), field_(std::move(field)) {
+        for (const int id : tiles_) plains_.try_emplace(id, plainTile(land, id));
+    }
+
+    Rect bounds() const { return field_.bounds(); }
+
+    bool operator()(Point p) const {
+        bool bare = true;
+        forEachSquare(Rect{p.x - 1, p.y - 1, 3, 3}.clippedTo(field_.bounds()),
+                      [&](int x, int y) { bare = bare && plain(x, y); });
+        return bare;
+    }
+
+private:
+    bool plain(int x, int y) const {
+        const int cell = y / kTile * kFieldSide + x / kTile;
+        return field_.get(x, y) == plains_.at(tiles_[cell]).get(x % kTile, y % kTile);
+    }
+
+    std::vector<int> tiles_;
+    Canvas field_;
+    std::map<int, Canvas> plains_;
+};
+
+// A patch of downs on open land rounds its outer corners off, as woods do, where whole mounds out
+// to both edges would draw a square: its corners hold far fewer mounds than the middles of its
+// sides.
+TEST_P(TerrainSet, DownsRoundTheOuterCornersOfAPatchOff) {
+    constexpr int kReach = 12;  // the side of the squares looked at, within the patch
+    constexpr Rect kPatch{3 * kTile, 3 * kTile, 2 * kTile, 2 * kTile};
+    const Land& land = *std::ranges::find(lands(), std::string_view(GetParam()), &Land::folder);
+    const std::vector<int> tiles = smoothedField(
+        {"ppppppppp", "ppppppppp", "ppppppppp", "ppphhpppp", "ppphhpppp", "ppppppppp"}, 1);
+    const OpenGround open(land, tiles, drawn(tiles));
+    const auto covered = [&](int x, int y) {
+        int pixels = 0;
+        forEachSquare({x, y, kReach, kReach}, [&](int px, int py) {
+            pixels += open({px, py}) ? 0 : 1;
+        });
+        return pixels;
+    };
+    constexpr int kNear = kPatch.x;
+    constexpr int kFar = kPatch.x + kPatch.w - kReach;
+    constexpr int kMiddle = kPatch.x + kPatch.w / 2 - kReach / 2;
+    int corners = 0;
+    int sides = 0;
+    for (const int x : {kNear, kFar}) {
+        for (const int y : {kNear, kFar}) corners += covered(x, y);
+        sides += covered(x, kMiddle) + covered(kMiddle, x);
+    }
+    EXPECT_LT(corners, sides / 2);
+}
+
 // Where downs meet a range, each of the two tiles fades as towards open land, yet the two close up:
 // a line across an edge between them crosses on average less open ground than the smallest mounds
 // are high, where two fades side by side leave a lane.
@@ -513,28 +571,14 @@ TEST_P(TerrainSet, DownsCloseUpWithTheRangeWithinThem) {
         smoothedField({"hhhhhhhhh", "hhhhhhhhh", "hhhhhhhhh", "hhhmmmhhh", "hhhmmmhhh", "hhhmmmhhh",
                        "hhhhhmhhh", "hhhhhhhhh", "hhhhhhhhh"},
                       1);
-    const Canvas field = drawn(tiles);
-    std::map<int, Canvas> plains;
-    for (const int id : tiles) plains.try_emplace(id, plainTile(land, id));
-    // Open ground, where a pixel and all around it are as the plain under them: a mound may share
-    // a colour with the ground here and there.
-    const auto plain = [&](int x, int y) {
-        const int cell = y / kTile * kFieldSide + x / kTile;
-        return field.get(x, y) == plains.at(tiles[cell]).get(x % kTile, y % kTile);
-    };
-    const auto open = [&](Point p) {
-        bool bare = true;
-        forEachSquare(Rect{p.x - 1, p.y - 1, 3, 3}.clippedTo(field.bounds()),
-                      [&](int x, int y) { bare = bare && plain(x, y); });
-        return bare;
-    };
+    const OpenGround open(land, tiles, drawn(tiles));
     // The open ground that the line between pixel `p` and the next one `step` away crosses.
     const auto across = [&](Point p, Point step) {
         int width = 0;
         for (const int way : {-1, 1}) {
             const Point towards{step.x * way, step.y * way};
             Point q = way < 0 ? p : p + step;
-            for (int i = 0; i < kFarthest && field.bounds().contains(q) && open(q); ++i) {
+            for (int i = 0; i < kFarthest && open.bounds().contains(q) && open(q); ++i) {
                 ++width;
                 q = q + towards;
             }

@@ -1,6 +1,7 @@
 #include "content/sets/terrain/ranges.h"
 
 #include <cmath>
+#include <utility>
 
 #include "content/sets/terrain/cover.h"
 #include "content/sets/terrain/ground.h"
@@ -73,14 +74,15 @@ struct Spread {
     double wander = 0.5;  // how far noise moves the rim of the props within the tile
     int pull = 0;         // how many pixels a prop within the tile may move away from open land
     double turns = 0;     // how much more cover where the rim is the tile's, and less elsewhere
+    double rounding = 0;  // how far in from an outer corner of the props the rim curves round it
 };
 
 constexpr Spread kTrees{tree, -0.62, 0.8, -0.62, 0};
 // Where downs end, the mounds take turns with the tile beyond, so that downs end in whole mounds
 // on open land and close up with the foothills of a range beside them.
-constexpr Spread kMounds{mound, -0.75, 0.7, -0.75, 1.1, 2.0, 0, 0.8, 8, 1.0};
+constexpr Spread kMounds{mound, -0.75, 0.7, -0.75, 1.1, 2.0, 0, 0.8, 8, 1.0, 34};
 // A range wears a skirt of whole mounds out to the rim of its squares.
-constexpr Spread kFoothills{mound, -0.75, 0.8, -0.75, 1.1, 2.0, 0, 1.0, 8, 1.0};
+constexpr Spread kFoothills{mound, -0.75, 0.8, -0.75, 1.1, 2.0, 0, 1.0, 8, 1.0, 16};
 // Peaks that cross an edge stand only deep in a range, so that its rim is free to wander,
 // and a rim that wanders far, since one tile lines each long side of a range.
 constexpr Spread kPeaks{peak, 0.35, 0.6, -0.15, 0, 0, 0, 0.6};
@@ -218,12 +220,40 @@ Rect nudged(Rect place, int seed) {
     return place;
 }
 
+// Whether a prop stands beyond the curve along which the props round an outer corner off: a corner
+// where the tile fades towards both edges that meet in it. The curve wanders from tile to tile and
+// along itself, so that the corners of a patch round off as each their own.
+bool roundedOff(const Spread& spread, int corners, Rect place, int variant) {
+    if (spread.rounding == 0) return false;
+    using namespace builder;
+    // Each corner of the square, and the one across from it.
+    constexpr std::pair<int, int> kCorners[] = {{kNorthWestCorner, kSouthEastCorner},
+                                                {kNorthEastCorner, kSouthWestCorner},
+                                                {kSouthWestCorner, kNorthEastCorner},
+                                                {kSouthEastCorner, kNorthWestCorner}};
+    for (const auto& [corner, across] : kCorners) {
+        if ((corners & ~across) != 0) continue;  // covered there, or towards it along an edge
+        const bool east = corner == kNorthEastCorner || corner == kSouthEastCorner;
+        const bool south = corner == kSouthWestCorner || corner == kSouthEastCorner;
+        // The point of the prop nearest the corner, a little within its box, where its outline is.
+        const double x = east ? kTile - (place.x + place.w * 0.75) : place.x + place.w * 0.25;
+        const double y = south ? kTile - (place.y + place.h * 0.75) : place.y + place.h * 0.25;
+        const double radius =
+            spread.rounding * (0.8 + 0.4 * whiteNoise(corner, variant, 47)) +
+            0.25 * spread.rounding *
+                tileNoise(place.x + place.w / 2.0, place.y + place.h / 2.0, 3, 45, variant);
+        if (x < radius && y < radius && std::hypot(radius - x, radius - y) > radius) return true;
+    }
+    return false;
+}
+
 class Scene {
 public:
     Scene(const Land& land, int variant) : land_(land), variant_(variant) {}
 
     // Props at the places where `corners` give cover.
     void add(const Spread& spread, std::span<const Rect> places, int corners) {
+        corners_ = corners;
         const Turns turns(places);
         for (const Rect home : places) {
             const int seed = home.x * 64 + home.y;
@@ -261,7 +291,7 @@ public:
 
 private:
     void place(const Spread& spread, Rect box, int seed, double cover, double least, double reach) {
-        if (box.clippedTo(kTileRect).empty()) return;
+        if (box.clippedTo(kTileRect).empty() || roundedOff(spread, corners_, box, variant_)) return;
         least -= reach * whiteNoise(seed, 3, 17);
         const double vigour = (cover - least) / 1.3;
         if (vigour < 0) return;
@@ -274,6 +304,7 @@ private:
 
     const Land& land_;
     int variant_;
+    int corners_ = kAllCorners;
     std::vector<Placed> props_;
 };
 
