@@ -532,8 +532,9 @@ private:
 
 // A patch of downs on open land rounds its outer corners off, as woods do, where whole mounds out
 // to both edges would draw a square: its corners hold far fewer mounds than the middles of its
-// sides.
-TEST_P(TerrainSet, DownsRoundTheOuterCornersOfAPatchOff) {
+// sides. Along its sides the rim wanders: mounds reach the square's edge on no more than half of
+// each, where mounds held whole at both sides of every edge would line it.
+TEST_P(TerrainSet, DownsEndOnOpenLandInARimThatRoundsAndWanders) {
     constexpr int kReach = 12;  // the side of the squares looked at, within the patch
     constexpr Rect kPatch{3 * kTile, 3 * kTile, 2 * kTile, 2 * kTile};
     const Land& land = *std::ranges::find(lands(), std::string_view(GetParam()), &Land::folder);
@@ -557,6 +558,25 @@ TEST_P(TerrainSet, DownsRoundTheOuterCornersOfAPatchOff) {
         sides += covered(x, kMiddle) + covered(kMiddle, x);
     }
     EXPECT_LT(corners, sides / 2);
+
+    // How far in from the patch's edge, at `from`, the first mound stands, looking `inward`.
+    const auto depth = [&](Point from, Point inward) {
+        int steps = 0;
+        while (steps < kTile && open(from + Point{inward.x * steps, inward.y * steps})) ++steps;
+        return steps;
+    };
+    int flush = 0;
+    int looked = 0;
+    for (int along = kNear + kReach; along < kFar; ++along) {
+        for (const auto& [from, inward] : {std::pair{Point{kNear, along}, Point{1, 0}},
+                                           {Point{kPatch.right(), along}, Point{-1, 0}},
+                                           {Point{along, kNear}, Point{0, 1}},
+                                           {Point{along, kPatch.bottom()}, Point{0, -1}}}) {
+            flush += depth(from, inward) <= 2 ? 1 : 0;
+            ++looked;
+        }
+    }
+    EXPECT_LE(flush, looked / 2);
 }
 
 // Where downs meet a range, each of the two tiles fades as towards open land, yet the two close up:

@@ -73,16 +73,16 @@ struct Spread {
     int tuckedDepth = 0;  // and up to this many pixels further in
     double wander = 0.5;  // how far noise moves the rim of the props within the tile
     int pull = 0;         // how many pixels a prop within the tile may move away from open land
-    double turns = 0;     // how much more cover where the rim is the tile's, and less elsewhere
     double rounding = 0;  // how far in from an outer corner of the props the rim curves round it
 };
 
 constexpr Spread kTrees{tree, -0.62, 0.8, -0.62, 0};
-// Where downs end, the mounds take turns with the tile beyond, so that downs end in whole mounds
-// on open land and close up with the foothills of a range beside them.
-constexpr Spread kMounds{mound, -0.75, 0.7, -0.75, 1.1, 2.0, 0, 0.8, 8, 1.0, 34};
+// Where downs end, each mound that would cross the edge stands whole at it, in the one tile that
+// holds its middle, so that downs end in whole mounds on open land and close up with the foothills
+// of a range beside them.
+constexpr Spread kMounds{mound, -0.75, 0.7, -0.75, 1.1, 2.0, 0, 0.8, 8, 34};
 // A range wears a skirt of whole mounds out to the rim of its squares.
-constexpr Spread kFoothills{mound, -0.75, 0.8, -0.75, 1.1, 2.0, 0, 1.0, 8, 1.0, 16};
+constexpr Spread kFoothills{mound, -0.75, 0.8, -0.75, 1.1, 2.0, 0, 1.0, 8, 16};
 // Peaks that cross an edge stand only deep in a range, so that its rim is free to wander,
 // and a rim that wanders far, since one tile lines each long side of a range.
 constexpr Spread kPeaks{peak, 0.35, 0.6, -0.15, 0, 0, 0, 0.6};
@@ -105,65 +105,13 @@ double coverUnder(int corners, Rect place) {
     return coverAt(corners, probe(place.x, place.w), probe(place.y, place.h));
 }
 
-// Where two tiles both fade towards the edge between them, each holds whole the props whose middles
-// lie in it, so that along the edge they alternate; props near the edge stay where the nearest such
-// prop is their tile's and draw back where it is the neighbour's. Alone, either tile ends in whole
-// props, and beside each other the two close up as a field of them does, with no lane between.
-class Turns {
-public:
-    explicit Turns(std::span<const Rect> places) {
-        for (const Rect place : places) {
-            const Point middle = place.centre();
-            if (place.x < 0) upright_.push_back({middle.y, 1});
-            if (place.x + place.w > kTile) upright_.push_back({middle.y, -1});
-            if (place.y < 0) level_.push_back({middle.x, 1});
-            if (place.y + place.h > kTile) level_.push_back({middle.x, -1});
-        }
-    }
-
-    // From -1, where the edge that lies towards `out` is wholly the neighbour's, to 1, where it is
-    // wholly this tile's.
-    double at(Point out, double along) const {
-        double sum = 0;
-        // Each held prop weighs within about a third of its width along the edge.
-        for (const auto& [where, side] : out.x != 0 ? upright_ : level_) {
-            const double apart = std::remainder(along - where, kTile) / 6;
-            sum += side * std::exp(-apart * apart);
-        }
-        return std::clamp(-1.5 * (out.x + out.y) * sum, -1.0, 1.0);
-    }
-
-private:
-    struct Held {
-        int at;    // along the edge
-        int side;  // 1 when the tile east or south of the edge holds it
-    };
-    std::vector<Held> upright_;
-    std::vector<Held> level_;
-};
-
 // Whether a prop that crosses an edge where it may not is this tile's.
 bool holds(Rect place) { return kTileRect.contains(place.centre()); }
-
-// The way towards thinner cover from a point, and whose turn it is on the nearest edge.
-struct Rim {
-    double across;
-    double down;
-    double turn;
-};
-
-Rim rimFrom(int corners, const Turns& turns, double x, double y) {
-    const double across = coverAt(corners, x + 4, y) - coverAt(corners, x - 4, y);
-    const double down = coverAt(corners, x, y + 4) - coverAt(corners, x, y - 4);
-    const bool upright = std::min(x, kTile - x) < std::min(y, kTile - y);
-    const Point out = upright ? Point{x < kTile / 2 ? -1 : 1, 0} : Point{0, y < kTile / 2 ? -1 : 1};
-    return {across, down, turns.at(out, upright ? y : x)};
-}
 
 // Under a prop that its neighbours never see: the thinnest cover at its corners weighs as much as
 // that at its middle, so that a prop near open land stands smaller, or not at all. Noise lets the
 // rim of a range wander, where cover alone would keep it parallel to the square's edges.
-double coverWithin(int corners, Rect place, const Spread& spread, const Turns& turns, int variant) {
+double coverWithin(int corners, Rect place, double wander, int variant) {
     double thinnest = 1;
     for (const int x : {place.x, place.x + place.w}) {
         for (const int y : {place.y, place.y + place.h}) {
@@ -172,10 +120,7 @@ double coverWithin(int corners, Rect place, const Spread& spread, const Turns& t
     }
     const double x = place.x + place.w / 2.0;
     const double y = place.y + place.h / 2.0;
-    const double middle = coverAt(corners, x, y);
-    const double open = (1 - middle) / 2;
-    return (middle + thinnest) / 2 + spread.wander * tileNoise(x, y, 2, 43, variant) +
-           spread.turns * open * rimFrom(corners, turns, x, y).turn;
+    return (coverAt(corners, x, y) + thinnest) / 2 + wander * tileNoise(x, y, 2, 43, variant);
 }
 
 // Moved within the tile, at a distance from the edges that it overhung which differs from prop to
@@ -193,22 +138,22 @@ Rect tuckedIn(Rect place, int depth, int seed) {
     return place;
 }
 
-// Moved away from thin cover where it is the neighbour's turn at the rim, so that where props end
-// their line wanders instead of following the square's edge.
-Rect pulledIn(Rect place, int corners, int pull, const Turns& turns) {
+// Moved away from thin cover, the further the thinner, so that the props near open land leave room
+// for those that the tile beyond holds at the edge.
+Rect pulledIn(Rect place, int corners, int pull) {
     const double x = place.x + place.w / 2.0;
     const double y = place.y + place.h / 2.0;
-    const double open = (1 - coverAt(corners, x, y)) / 2;
-    const Rim rim = rimFrom(corners, turns, x, y);
-    const double reach = pull * open * std::clamp(0.5 - rim.turn, 0.0, 1.0);
-    const double length = std::hypot(rim.across, rim.down);
+    const double reach = pull * (1 - coverAt(corners, x, y)) / 4;
+    const double across = coverAt(corners, x + 4, y) - coverAt(corners, x - 4, y);
+    const double down = coverAt(corners, x, y + 4) - coverAt(corners, x, y - 4);
+    const double length = std::hypot(across, down);
     if (length < 1e-6 || reach < 0.5) return place;
     const auto moved = [&](int start, int size, double share) {
         return std::clamp(start + static_cast<int>(std::lround(reach * share / length)), 1,
                           kTile - 1 - size);
     };
-    place.x = moved(place.x, place.w, rim.across);
-    place.y = moved(place.y, place.h, rim.down);
+    place.x = moved(place.x, place.w, across);
+    place.y = moved(place.y, place.h, down);
     return place;
 }
 
@@ -254,13 +199,12 @@ public:
     // Props at the places where `corners` give cover.
     void add(const Spread& spread, std::span<const Rect> places, int corners) {
         corners_ = corners;
-        const Turns turns(places);
         for (const Rect home : places) {
             const int seed = home.x * 64 + home.y;
             if (kTileRect.contains(home)) {
                 const int ownSeed = seed + 4099 * variant_;
-                const Rect box = pulledIn(nudged(home, ownSeed), corners, spread.pull, turns);
-                place(spread, box, ownSeed, coverWithin(corners, box, spread, turns, variant_),
+                const Rect box = pulledIn(nudged(home, ownSeed), corners, spread.pull);
+                place(spread, box, ownSeed, coverWithin(corners, box, spread.wander, variant_),
                       spread.ownLeast, spread.ownReach);
                 continue;
             }
@@ -276,7 +220,7 @@ public:
                     const int ownSeed = seed + 4099 * variant_ + 7 * dx + 3 * dy;
                     const Rect tucked = tuckedIn(box, spread.tuckedDepth, ownSeed);
                     place(spread, tucked, ownSeed,
-                          coverWithin(corners, tucked, spread, turns, variant_) + spread.tucked,
+                          coverWithin(corners, tucked, spread.wander, variant_) + spread.tucked,
                           spread.ownLeast, spread.ownReach);
                 }
             }
