@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "common/tiles.h"
 #include "content/theme/palette.h"
 
 namespace content {
@@ -187,6 +188,8 @@ Canvas horn(const Land& land, int width, int height, int seed) {
     // marks a square. The wetlands' spires are bare.
     const double depth = whiteNoise(5, 5, seed);
     double snowLine = height < 12 || depth < 0.15 ? 0 : height * (0.12 + 0.3 * depth);
+    // A mountain taller than a square stands on its own, as on a banner, and is snowed deeply.
+    if (height > common::kTileSize) snowLine = (height - 11 - 5 * depth) * 0.75;
     if (land.climate == Climate::kFrozen) snowLine = height * 0.6;
     if (land.climate == Climate::kSodden) snowLine = -height;
     return painted(width, height, [&](int x, int y) {
