@@ -532,9 +532,10 @@ private:
 
 // A patch of downs on open land rounds its outer corners off, as woods do, where whole mounds out
 // to both edges would draw a square: its corners hold far fewer mounds than the middles of its
-// sides. Along its sides the rim wanders: mounds reach the square's edge on no more than half of
-// each, where mounds held whole at both sides of every edge would line it.
-TEST_P(TerrainSet, DownsEndOnOpenLandInARimThatRoundsAndWanders) {
+// sides. Nor do mounds line its sides: they reach the square's edge on no more than half of each,
+// since only the tile that holds a mound's middle draws it there, where mounds held whole on both
+// sides of every edge would line it.
+TEST_P(TerrainSet, DownsEndOnOpenLandInARimWithRoundCornersAndGaps) {
     constexpr int kReach = 12;  // the side of the squares looked at, within the patch
     constexpr Rect kPatch{3 * kTile, 3 * kTile, 2 * kTile, 2 * kTile};
     const Land& land = *std::ranges::find(lands(), std::string_view(GetParam()), &Land::folder);

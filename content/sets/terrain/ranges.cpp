@@ -167,9 +167,10 @@ Rect nudged(Rect place, int seed) {
 
 // Whether a prop stands beyond the curve along which the props round an outer corner off: a corner
 // where the tile fades towards both edges that meet in it. The curve wanders from tile to tile and
-// along itself, so that the corners of a patch round off as each their own.
+// along itself, so that the corners of a patch round off as each their own. A prop that crosses an
+// edge is never rounded off, since the tile beyond draws it too.
 bool roundedOff(const Spread& spread, int corners, Rect place, int variant) {
-    if (spread.rounding == 0) return false;
+    if (spread.rounding == 0 || !kTileRect.contains(place)) return false;
     using namespace builder;
     // Each corner of the square, and the one across from it.
     constexpr std::pair<int, int> kCorners[] = {{kNorthWestCorner, kSouthEastCorner},
