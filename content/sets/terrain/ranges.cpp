@@ -69,8 +69,7 @@ struct Spread {
     double leastSize;   // the share of its size that a prop has there
     double ownLeast;    // the same for a prop within the tile...
     double ownReach;    // ...which may stand up to this much further out
-    double tucked = 0;  // a prop that may not cross an edge stands whole within, on this much cover
-    int tuckedDepth = 0;  // and up to this many pixels further in
+    double tucked = 0;  // a prop that may not cross an edge stands whole at it, on this much cover
     double wander = 0.5;  // how far noise moves the rim of the props within the tile
     int pull = 0;         // how many pixels a prop within the tile may move away from open land
     double rounding = 0;  // how far in from an outer corner of the props the rim curves round it
@@ -80,12 +79,12 @@ constexpr Spread kTrees{tree, -0.62, 0.8, -0.62, 0};
 // Where downs end, each mound that would cross the edge stands whole at it, in the one tile that
 // holds its middle, so that downs end in whole mounds on open land and close up with the foothills
 // of a range beside them.
-constexpr Spread kMounds{mound, -0.75, 0.7, -0.75, 1.1, 2.0, 0, 0.8, 8, 34};
+constexpr Spread kMounds{mound, -0.75, 0.7, -0.75, 1.1, 2.0, 0.8, 8, 34};
 // A range wears a skirt of whole mounds out to the rim of its squares.
-constexpr Spread kFoothills{mound, -0.75, 0.8, -0.75, 1.1, 2.0, 0, 1.0, 8, 16};
+constexpr Spread kFoothills{mound, -0.75, 0.8, -0.75, 1.1, 2.0, 1.0, 8, 16};
 // Peaks that cross an edge stand only deep in a range, so that its rim is free to wander,
 // and a rim that wanders far, since one tile lines each long side of a range.
-constexpr Spread kPeaks{peak, 0.35, 0.6, -0.15, 0, 0, 0, 0.6};
+constexpr Spread kPeaks{peak, 0.35, 0.6, -0.15, 0, 0, 0.6};
 
 struct Placed {
     Canvas picture;
@@ -123,14 +122,11 @@ double coverWithin(int corners, Rect place, double wander, int variant) {
     return (coverAt(corners, x, y) + thinnest) / 2 + wander * tileNoise(x, y, 2, 43, variant);
 }
 
-// Moved within the tile, at a distance from the edges that it overhung which differs from prop to
-// prop, so that the props along an edge stand in no line.
-Rect tuckedIn(Rect place, int depth, int seed) {
-    Chance chance(seed);
-    const auto within = [&](int start, int length) {
-        const int inset = chance.between(0, depth);
-        if (start < 0) return 1 + inset;
-        if (start + length > kTile) return kTile - 1 - length - inset;
+// Moved within the tile, against the edges that it overhung.
+Rect tuckedIn(Rect place) {
+    const auto within = [](int start, int length) {
+        if (start < 0) return 1;
+        if (start + length > kTile) return kTile - 1 - length;
         return start;
     };
     place.x = within(place.x, place.w);
@@ -219,7 +215,7 @@ public:
                     }
                     if (box.clippedTo(kTileRect).empty() || !holds(box)) continue;
                     const int ownSeed = seed + 4099 * variant_ + 7 * dx + 3 * dy;
-                    const Rect tucked = tuckedIn(box, spread.tuckedDepth, ownSeed);
+                    const Rect tucked = tuckedIn(box);
                     place(spread, tucked, ownSeed,
                           coverWithin(corners, tucked, spread.wander, variant_) + spread.tucked,
                           spread.ownLeast, spread.ownReach);
