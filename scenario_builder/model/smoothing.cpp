@@ -125,9 +125,7 @@ void smoothShapes(Rect area, bool hillsAroundMountains, const Dice& dice) {
     shapeTerrain(area, kOpenWater, kAnyWater, kWaterShapes);
     shapeTerrain(area, {kClassWoods}, {kClassWoods}, kWoodsShapes);
     shapeTerrain(area, {kClassMountains}, {kClassMountains}, mountains);
-    // Downs fade towards a range as towards open land, since a mountain tile cannot tell which of
-    // the two lies beside it and shows downs only where its own corners are covered.
-    shapeTerrain(area, {kClassHills}, {kClassHills}, kHillShapes);
+    shapeTerrain(area, {kClassHills}, {kClassHills, kClassMountains}, kHillShapes);
     varyMarsh(area, dice);
     buildBridges(area);
 }

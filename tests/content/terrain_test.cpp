@@ -208,35 +208,24 @@ TEST(Ranges, AMountainTileIsPaintedOverHillsOfItsShape) {
     }
 }
 
-// Where downs meet a range, both fade towards the edge between them, since neither tile can tell a
-// range from open land; their mounds must still reach close to it, or a valley opens between them.
-TEST(Ranges, DownsAndFoothillsReachCloseToTheEdgeTheyFadeTowards) {
+// A range fades towards downs beside it as towards open land, since it cannot tell the two apart:
+// its foothills must still reach close to that edge, or a valley opens between them.
+TEST(Ranges, FoothillsReachCloseToTheEdgeTheyFadeTowards) {
     constexpr int kNear = 8;
-    constexpr int kOpenEast = kNorthWestCorner | kSouthWestCorner;
     constexpr int kOpenWest = kNorthEastCorner | kSouthEastCorner;
-    const auto tileOf = [](const ShapeTiles& tiles, int corners) {
-        return tiles[std::ranges::find(kShapeCorners, corners) - kShapeCorners.begin()].odd;
-    };
+    const int tile =
+        kMountainShapes[std::ranges::find(kShapeCorners, kOpenWest) - kShapeCorners.begin()].odd;
     for (const Land& land : lands()) {
+        const Canvas foothills = foothillsTile(land, kOpenWest, tile);
+        const Canvas ground = plainTile(land, tile);
         // Rows of the band of `kNear` columns at the open edge in which a mound shows.
-        const auto reached = [&](const Canvas& tile, int variant, int fromX) {
-            const Canvas ground = plainTile(land, variant);
-            int rows = 0;
-            for (int y = 0; y < kTile; ++y) {
-                bool found = false;
-                for (int x = fromX; x < fromX + kNear; ++x) {
-                    found |= tile.get(x, y) != ground.get(x, y);
-                }
-                rows += found;
-            }
-            return rows;
-        };
-        const int hills = tileOf(kHillShapes, kOpenEast);
-        const int mountains = tileOf(kMountainShapes, kOpenWest);
-        const int downs = reached(hillsTile(land, kOpenEast, hills), hills, kTile - kNear);
-        const int foothills = reached(foothillsTile(land, kOpenWest, mountains), mountains, 0);
-        EXPECT_GE(downs, kTile / 2) << land.folder;
-        EXPECT_GE(foothills, kTile / 2) << land.folder;
+        int rows = 0;
+        for (int y = 0; y < kTile; ++y) {
+            bool found = false;
+            for (int x = 0; x < kNear; ++x) found |= foothills.get(x, y) != ground.get(x, y);
+            rows += found;
+        }
+        EXPECT_GE(rows, kTile / 2) << land.folder;
     }
 }
 
@@ -247,16 +236,26 @@ TEST_P(TerrainSet, ThePreviewsTilesJoin) {
         SCOPED_TRACE(strf("cell %d", cell));
         const int id = terrain::terr[cell];
         const CornerTerrain corners = cornersOf(id);
+        // Corners that meet agree, but that a range fades towards downs as towards open land.
+        const auto agree = [&](int corner, int other, int otherCorner) {
+            const TileClass here = corners[corner];
+            const TileClass there = cornersOf(other)[otherCorner];
+            const auto fading = [](int tile, TileClass at) {
+                return standardTileClass(tile) == kClassMountains && at == kClassPlain;
+            };
+            return here == there || (here == kClassHills && fading(other, there)) ||
+                   (there == kClassHills && fading(id, here));
+        };
         if (cell % kPreviewSide + 1 < kPreviewSide) {
             const int east = terrain::terr[cell + 1];
-            EXPECT_EQ(corners[1], cornersOf(east)[0]);
-            EXPECT_EQ(corners[3], cornersOf(east)[2]);
+            EXPECT_TRUE(agree(1, east, 0));
+            EXPECT_TRUE(agree(3, east, 2));
             EXPECT_FALSE(showsSeam(tile(id), tile(east)));
         }
         if (cell + kPreviewSide < terrain::kPreviewCells) {
             const int south = terrain::terr[cell + kPreviewSide];
-            EXPECT_EQ(corners[2], cornersOf(south)[0]);
-            EXPECT_EQ(corners[3], cornersOf(south)[1]);
+            EXPECT_TRUE(agree(2, south, 0));
+            EXPECT_TRUE(agree(3, south, 1));
             EXPECT_FALSE(showsSeam(tile(id).transposed(), tile(south).transposed()));
         }
     }
@@ -532,9 +531,8 @@ private:
 
 // A patch of downs on open land rounds its outer corners off, as woods do, where whole mounds out
 // to both edges would draw a square: its corners hold far fewer mounds than the middles of its
-// sides. Nor do mounds line its sides: they reach the square's edge on no more than half of each,
-// since only the tile that holds a mound's middle draws it there, where mounds held whole on both
-// sides of every edge would line it.
+// sides. Nor do mounds line its sides: its rim wanders in and out, and reaches the square's edge on
+// no more than a quarter of each, where mounds held whole at every edge would line it.
 TEST_P(TerrainSet, DownsEndOnOpenLandInARimWithRoundCornersAndGaps) {
     constexpr int kReach = 12;  // the side of the squares looked at, within the patch
     constexpr Rect kPatch{3 * kTile, 3 * kTile, 2 * kTile, 2 * kTile};
@@ -577,15 +575,14 @@ TEST_P(TerrainSet, DownsEndOnOpenLandInARimWithRoundCornersAndGaps) {
             ++looked;
         }
     }
-    EXPECT_LE(flush, looked / 2);
+    EXPECT_LE(flush, looked / 4);
 }
 
-// Where downs meet a range, each of the two tiles fades as towards open land, yet the two close up:
-// a line across an edge between them crosses on average less open ground than the smallest mounds
-// are high, where two fades side by side leave a lane.
+// Where downs meet a range, the two close up: near an edge between them a line crosses hardly more
+// open ground than near an edge between two squares of downs, where a fade on either side leaves a
+// lane.
 TEST_P(TerrainSet, DownsCloseUpWithTheRangeWithinThem) {
-    constexpr int kFarthest = 12;  // looked for on either side of an edge
-    constexpr double kMoundHeight = 8;
+    constexpr int kFarthest = 12;  // looked at on either side of an edge
     constexpr int kSide = kFieldSide * kTile;
     const Land& land = *std::ranges::find(lands(), std::string_view(GetParam()), &Land::folder);
     const std::vector<int> tiles =
@@ -593,41 +590,40 @@ TEST_P(TerrainSet, DownsCloseUpWithTheRangeWithinThem) {
                        "hhhhhmhhh", "hhhhhhhhh", "hhhhhhhhh"},
                       1);
     const OpenGround open(land, tiles, drawn(tiles));
-    // The open ground that the line between pixel `p` and the next one `step` away crosses.
+    // The open pixels on the line across the edge between pixel `p` and the next one `step` away.
     const auto across = [&](Point p, Point step) {
         int width = 0;
-        for (const int way : {-1, 1}) {
-            const Point towards{step.x * way, step.y * way};
-            Point q = way < 0 ? p : p + step;
-            for (int i = 0; i < kFarthest && open.bounds().contains(q) && open(q); ++i) {
-                ++width;
-                q = q + towards;
-            }
+        for (int i = 1 - kFarthest; i <= kFarthest; ++i) {
+            const Point q{p.x + step.x * i, p.y + step.y * i};
+            width += open.bounds().contains(q) && open(q) ? 1 : 0;
         }
         return width;
     };
-    const auto meet = [&](int cell, int next) {
+    // The open ground across edges between downs and a range, and between downs alone.
+    std::map<std::set<TileClass>, std::pair<int, int>> sums;
+    const auto add = [&](int cell, int next, Point p, Point step) {
         const std::set<TileClass> pair{standardTileClass(tiles[cell]),
                                        standardTileClass(tiles[next])};
-        return pair == std::set{kClassHills, kClassMountains};
+        auto& [sum, count] = sums[pair];
+        sum += across(p, step);
+        ++count;
     };
-    int sum = 0;
-    int count = 0;
     for (int cell = 0; cell < std::ssize(tiles); ++cell) {
         const Point corner{cell % kFieldSide * kTile + kTile - 1, cell / kFieldSide * kTile};
         for (int along = 0; along < kTile; ++along) {
-            if (corner.x + 1 < kSide && meet(cell, cell + 1)) {
-                sum += across(corner + Point{0, along}, {1, 0});
-                ++count;
-            }
-            if (cell + kFieldSide < std::ssize(tiles) && meet(cell, cell + kFieldSide)) {
-                sum += across(corner + Point{along - kTile + 1, kTile - 1}, {0, 1});
-                ++count;
+            if (corner.x + 1 < kSide) add(cell, cell + 1, corner + Point{0, along}, {1, 0});
+            if (cell + kFieldSide < std::ssize(tiles)) {
+                add(cell, cell + kFieldSide, corner + Point{along - kTile + 1, kTile - 1}, {0, 1});
             }
         }
     }
-    ASSERT_GT(count, 0);
-    EXPECT_LE(static_cast<double>(sum) / count, kMoundHeight);
+    const auto mean = [&](const std::set<TileClass>& pair) {
+        const auto [sum, count] = sums.at(pair);
+        return static_cast<double>(sum) / count;
+    };
+    const double downs = mean({kClassHills});
+    const double range = mean({kClassHills, kClassMountains});
+    EXPECT_LE(range, downs + 3) << downs;
 }
 
 TEST_P(TerrainSet, RoadsLeaveByTheirLinksAloneAndMeetTheBridges) {

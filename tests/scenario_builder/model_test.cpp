@@ -159,13 +159,12 @@ TEST_F(Model, SmoothingShapesABlockAndReplacesALoneSquare) {
     }
 }
 
-// A mountain tile cannot tell hills beside it from open land, and fades into both: so downs fade
-// towards a range as they do towards open land, and no straight rim parts them.
-TEST_F(Model, HillsBesideARangeTakeTheShapeTheyHaveOnOpenLand) {
+// Downs take a range beside them for their own: they end only where open land lies.
+TEST_F(Model, HillsBesideARangeRunOnIntoIt) {
     fillSquares({10, 10, 3, 3}, Tool::Hills);
     fillSquares({13, 9, 3, 5}, Tool::Mountains);
     smoothArea(kMapRect, true, lowest);
-    EXPECT_EQ(tilesOf({10, 10, 3, 3}), (std::vector<int>{64, 65, 66, 70, 71, 72, 67, 68, 69}));
+    EXPECT_EQ(tilesOf({10, 10, 3, 3}), (std::vector<int>{64, 65, 65, 70, 71, 71, 67, 68, 68}));
     EXPECT_EQ(classAt(13, 11), kClassMountains);
 }
 

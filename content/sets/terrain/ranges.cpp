@@ -19,12 +19,13 @@ constexpr Rect kTreePlaces[] = {
 constexpr Rect kCopsePlaces[] = {
     {12, 1, 16, 18}, {2, 8, 15, 17}, {23, 9, 16, 18}, {7, 19, 16, 18}, {19, 20, 15, 17},
 };
-// Of mixed sizes and in no rows. Those that cross an edge hide the grid of a wide field; those
-// within the square stand a little further out, so that downs end in whole mounds on open land.
+// Of mixed sizes and in no rows. Those that cross an edge hide the grid of a wide field. They cross
+// a side by no more than a sliver, and the bottom by no more than their foot, so that the tile that
+// holds a mound's middle holds its top too, and loses little of it where the tile beyond is bare.
 constexpr Rect kMoundPlaces[] = {
-    {-11, -4, 23, 12}, {18, -4, 22, 12}, {-8, 15, 18, 11}, {31, 8, 17, 10}, {27, 31, 21, 12},
-    {4, 31, 17, 10},   {3, 3, 18, 11},   {20, 6, 17, 11},  {9, 13, 21, 12}, {26, 18, 13, 9},
-    {1, 23, 17, 11},   {16, 24, 16, 11}, {30, 25, 9, 8},   {20, 31, 10, 7},
+    {21, 5, 23, 12},  {11, 5, 22, 12},  {25, 24, 18, 11}, {23, 17, 17, 10}, {19, 0, 21, 12},
+    {-3, 0, 17, 10},  {-4, 12, 18, 11}, {13, 15, 17, 11}, {2, 22, 21, 12},  {19, 27, 13, 9},
+    {-4, 32, 17, 11}, {9, 33, 16, 11},  {23, 34, 9, 8},   {13, 0, 10, 7},
 };
 constexpr Rect kLoneMoundPlaces[] = {{12, 6, 27, 15}, {1, 14, 35, 19}};
 // A massif: many peaks of uneven size that overlap and fill the square evenly, some crossing an
@@ -76,11 +77,13 @@ struct Spread {
 };
 
 constexpr Spread kTrees{tree, -0.62, 0.8, -0.62, 0};
-// Where downs end, each mound that would cross the edge stands whole at it, in the one tile that
-// holds its middle, so that downs end in whole mounds on open land and close up with the foothills
-// of a range beside them.
-constexpr Spread kMounds{mound, -0.75, 0.7, -0.75, 1.1, 2.0, 0.8, 8, 34};
-// A range wears a skirt of whole mounds out to the rim of its squares.
+// Downs take a range beside them for their own, so that they end only on open land: there the
+// mounds at the rim thin out, draw back and shrink along a rim that wanders far, and a mound that
+// would cross the edge stands whole within the tile that holds its middle, or not at all.
+constexpr Spread kMounds{mound, -0.75, 0.7, -0.55, 0.5, 0.3, 1.3, 12, 34};
+// A range wears a skirt of whole mounds out to the rim of its squares. It cannot tell downs beside
+// it from open land, so each mound that would cross the rim stands whole at it, in the tile that
+// holds its middle, and the downs beyond run on right up to it.
 constexpr Spread kFoothills{mound, -0.75, 0.8, -0.75, 1.1, 2.0, 1.0, 8, 16};
 // Peaks that cross an edge stand only deep in a range, so that its rim is free to wander,
 // and a rim that wanders far, since one tile lines each long side of a range.
@@ -122,15 +125,10 @@ double coverWithin(int corners, Rect place, double wander, int variant) {
     return (coverAt(corners, x, y) + thinnest) / 2 + wander * tileNoise(x, y, 2, 43, variant);
 }
 
-// Moved within the tile, against the edges that it overhung.
+// Moved within the tile and off its outermost pixels, against the edges that it overhung.
 Rect tuckedIn(Rect place) {
-    const auto within = [](int start, int length) {
-        if (start < 0) return 1;
-        if (start + length > kTile) return kTile - 1 - length;
-        return start;
-    };
-    place.x = within(place.x, place.w);
-    place.y = within(place.y, place.h);
+    place.x = std::clamp(place.x, 1, kTile - 1 - place.w);
+    place.y = std::clamp(place.y, 1, kTile - 1 - place.h);
     return place;
 }
 
