@@ -144,8 +144,14 @@ TEST_P(TerrainSet, TilesThatMayMeetShowNoSeam) {
         if (standardTileClass(id) >= kClassCity || standardTileClass(id) == kClassBridge) continue;
         tiles[id] = {tile(id), tile(id).transposed()};
     }
+    // A range holds whole mounds over its rim, which go on in the downs beyond it and lose their
+    // foot or the tip of a side on open land: how downs close up with it is measured below.
+    const auto rim = [](int id) {
+        return standardTileClass(id) == kClassMountains && cornersOfTile(id) != kAllCorners;
+    };
     for (const auto& [first, a] : tiles) {
         for (const auto& [second, b] : tiles) {
+            if (rim(first) || rim(second)) continue;
             const auto p = cornersOf(first);
             const auto q = cornersOf(second);
             SCOPED_TRACE(strf("tiles %d and %d", first, second));

@@ -71,9 +71,10 @@ struct Spread {
     double ownLeast;    // the same for a prop within the tile...
     double ownReach;    // ...which may stand up to this much further out
     double tucked = 0;  // a prop that may not cross an edge stands whole at it, on this much cover
-    double wander = 0.5;  // how far noise moves the rim of the props within the tile
-    int pull = 0;         // how many pixels a prop within the tile may move away from open land
-    double rounding = 0;  // how far in from an outer corner of the props the rim curves round it
+    double wander = 0.5;   // how far noise moves the rim of the props within the tile
+    int pull = 0;          // how many pixels a prop within the tile may move away from open land
+    double rounding = 0;   // how far in from an outer corner of the props the rim curves round it
+    bool inPlace = false;  // whether a prop held at an edge stands where it is, over the edge
 };
 
 constexpr Spread kTrees{tree, -0.62, 0.8, -0.62, 0};
@@ -82,9 +83,10 @@ constexpr Spread kTrees{tree, -0.62, 0.8, -0.62, 0};
 // would cross the edge stands whole within the tile that holds its middle, or not at all.
 constexpr Spread kMounds{mound, -0.75, 0.7, -0.55, 0.5, 0.3, 1.3, 12, 34};
 // A range wears a skirt of whole mounds out to the rim of its squares. It cannot tell downs beside
-// it from open land, so each mound that would cross the rim stands whole at it, in the tile that
-// holds its middle, and the downs beyond run on right up to it.
-constexpr Spread kFoothills{mound, -0.75, 0.8, -0.75, 1.1, 2.0, 1.0, 8, 16};
+// it from open land, so each mound that would cross the rim stands where it is, drawn whole by the
+// tile that holds its middle: it goes on in the downs beyond, and loses its foot or the tip of a
+// side on open land.
+constexpr Spread kFoothills{mound, -0.75, 0.8, -0.75, 1.1, 2.0, 1.0, 8, 16, true};
 // Peaks that cross an edge stand only deep in a range, so that its rim is free to wander,
 // and a rim that wanders far, since one tile lines each long side of a range.
 constexpr Spread kPeaks{peak, 0.35, 0.6, -0.15, 0, 0, 0.6};
@@ -212,6 +214,11 @@ public:
                         continue;
                     }
                     if (box.clippedTo(kTileRect).empty() || !holds(box)) continue;
+                    if (spread.inPlace) {
+                        // At full size, as a neighbour with cover there draws the rest of it.
+                        place(spread, box, seed, spread.leastCover + 1.3, spread.leastCover, 0);
+                        continue;
+                    }
                     const int ownSeed = seed + 4099 * variant_ + 7 * dx + 3 * dy;
                     const Rect tucked = tuckedIn(box);
                     place(spread, tucked, ownSeed,
