@@ -64,32 +64,39 @@ constexpr Rect kCragPlaces[] = {{12, 1, 26, 19}, {1, 11, 25, 20}, {12, 20, 27, 1
 
 using PropPainter = Canvas (*)(const Land&, int width, int height, int seed);
 
+// What becomes of a prop that would cross an edge where the cover is too thin for it: it is left
+// out, or the tile that holds its middle draws it whole, moved within the tile or where it stands.
+enum class Held { kNot, kTuckedIn, kInPlace };
+
 struct Spread {
     PropPainter paint;
     double leastCover;  // no prop that crosses an edge stands where the cover is less
     double leastSize;   // the share of its size that a prop has there
     double ownLeast;    // the same for a prop within the tile...
     double ownReach;    // ...which may stand up to this much further out
-    double tucked = 0;  // a prop that may not cross an edge stands whole at it, on this much cover
-    double wander = 0.5;   // how far noise moves the rim of the props within the tile
-    int pull = 0;          // how many pixels a prop within the tile may move away from open land
-    double rounding = 0;   // how far in from an outer corner of the props the rim curves round it
-    bool inPlace = false;  // whether a prop held at an edge stands where it is, over the edge
+    Held held = Held::kNot;
+    double tucked = 0;    // the cover that a prop tucked in has beyond its own
+    double wander = 0.5;  // how far noise moves the rim of the props within the tile
+    int pull = 0;         // how many pixels a prop within the tile may move away from open land
+    double rounding = 0;  // how far in from an outer corner of the props the rim curves round it
 };
 
 constexpr Spread kTrees{tree, -0.62, 0.8, -0.62, 0};
 // Downs take a range beside them for their own, so that they end only on open land: there the
 // mounds at the rim thin out, draw back and shrink along a rim that wanders far, and a mound that
 // would cross the edge stands whole within the tile that holds its middle, or not at all.
-constexpr Spread kMounds{mound, -0.75, 0.7, -0.55, 0.5, 0.3, 1.3, 12, 34};
+constexpr Spread kMounds{mound, -0.75, 0.7, -0.55, 0.5, Held::kTuckedIn, 0.3, 1.3, 12, 34};
 // A range wears a skirt of whole mounds out to the rim of its squares. It cannot tell downs beside
 // it from open land, so each mound that would cross the rim stands where it is, drawn whole by the
 // tile that holds its middle: it goes on in the downs beyond, and loses its foot or the tip of a
 // side on open land.
-constexpr Spread kFoothills{mound, -0.75, 0.8, -0.75, 1.1, 2.0, 1.0, 8, 16, true};
+constexpr Spread kFoothills{mound, -0.75, 0.8, -0.75, 1.1, Held::kInPlace, 0, 1.0, 8, 16};
 // Peaks that cross an edge stand only deep in a range, so that its rim is free to wander,
 // and a rim that wanders far, since one tile lines each long side of a range.
-constexpr Spread kPeaks{peak, 0.35, 0.6, -0.15, 0, 0, 0.6};
+constexpr Spread kPeaks{peak, 0.35, 0.6, -0.15, 0, Held::kNot, 0, 0.6};
+
+// How far above the least cover on which a prop stands it grows to its full size.
+constexpr double kFullGrowth = 1.3;
 
 struct Placed {
     Canvas picture;
@@ -209,14 +216,15 @@ public:
                 for (const int dx : {-kTile, 0, kTile}) {
                     const Rect box = home.moved(dx, dy);
                     const double cover = coverUnder(corners, box);
-                    if (cover >= spread.leastCover || spread.tucked == 0) {
+                    if (cover >= spread.leastCover || spread.held == Held::kNot) {
                         place(spread, box, seed, cover, spread.leastCover, 0);
                         continue;
                     }
                     if (box.clippedTo(kTileRect).empty() || !holds(box)) continue;
-                    if (spread.inPlace) {
+                    if (spread.held == Held::kInPlace) {
                         // At full size, as a neighbour with cover there draws the rest of it.
-                        place(spread, box, seed, spread.leastCover + 1.3, spread.leastCover, 0);
+                        place(spread, box, seed, spread.leastCover + kFullGrowth, spread.leastCover,
+                              0);
                         continue;
                     }
                     const int ownSeed = seed + 4099 * variant_ + 7 * dx + 3 * dy;
@@ -239,7 +247,7 @@ private:
     void place(const Spread& spread, Rect box, int seed, double cover, double least, double reach) {
         if (box.clippedTo(kTileRect).empty() || roundedOff(spread, corners_, box, variant_)) return;
         least -= reach * whiteNoise(seed, 3, 17);
-        const double vigour = (cover - least) / 1.3;
+        const double vigour = (cover - least) / kFullGrowth;
         if (vigour < 0) return;
         const double size = spread.leastSize + (1 - spread.leastSize) * std::min(vigour, 1.0);
         const int w = static_cast<int>(box.w * size + 0.5);
