@@ -632,6 +632,33 @@ TEST_P(TerrainSet, DownsCloseUpWithTheRangeWithinThem) {
     EXPECT_LE(range, downs + 3) << downs;
 }
 
+// A narrow range's rock runs along it as one ridge: its rim keeps about as far in from the range's
+// long sides on every square, where a rim that wandered far would show a tooth on each.
+TEST_P(TerrainSet, ANarrowRangesRockRunsAlongItAsOneRidge) {
+    const Land& land = *std::ranges::find(lands(), std::string_view(GetParam()), &Land::folder);
+    const std::vector<int> tiles = smoothedField(
+        {"ppppppppp", "ppppppppp", "ppppppppp", "pmmmmmmmp", "pmmmmmmmp", "ppppppppp"}, 1);
+    const Canvas field = drawn(tiles);
+    // Whether a peak, or the rock it stands on, shows over the foothills.
+    const auto rock = [&](int x, int y) {
+        const int id = tiles[y / kTile * kFieldSide + x / kTile];
+        return field.get(x, y) !=
+               foothillsTile(land, cornersOfTile(id), id).get(x % kTile, y % kTile);
+    };
+    std::vector<double> depths;
+    for (int x = 2 * kTile; x < 7 * kTile; ++x) {
+        for (const auto& [from, step] : {std::pair{3 * kTile, 1}, {5 * kTile - 1, -1}}) {
+            int depth = 0;
+            while (depth < kTile && !rock(x, from + step * depth)) ++depth;
+            depths.push_back(depth);
+        }
+    }
+    const double mean = std::accumulate(depths.begin(), depths.end(), 0.0) / std::ssize(depths);
+    double spread = 0;
+    for (const double depth : depths) spread += (depth - mean) * (depth - mean);
+    EXPECT_LE(std::sqrt(spread / std::ssize(depths)), 5.5) << mean;
+}
+
 TEST_P(TerrainSet, RoadsLeaveByTheirLinksAloneAndMeetTheBridges) {
     const Canvas strips[] = {storedPicture(path("ROAD0.PCX")), storedPicture(path("ROAD1.PCX"))};
     const auto road = [&](int piece) {

@@ -324,8 +324,10 @@ Canvas mountainsTile(const Land& land, int corners, int tile) {
     Scene scene(land, tile);
     scene.add(kPeaks, peakPlaces(land).shared, corners);
     scene.add(kPeaks, ownPeakPlaces(land, tile), corners);
+    // The rock's rim wanders little: one tile lines each long side of a range, so that a rim that
+    // wandered far would show the same tooth on every square.
     return scene.over(
-        floored(foothillsTile(land, corners, tile), land.scree, 0.4, 0.7, 1.2, corners, tile));
+        floored(foothillsTile(land, corners, tile), land.scree, 0.4, 0.7, 0.5, corners, tile));
 }
 
 }  // namespace content
