@@ -134,10 +134,14 @@ double coverWithin(int corners, Rect place, double wander, int variant) {
     return (coverAt(corners, x, y) + thinnest) / 2 + wander * tileNoise(x, y, 2, 43, variant);
 }
 
+// Where a prop `size` pixels long that would start at `start` starts within the tile and off its
+// outermost pixels.
+int offTheRim(int start, int size) { return std::clamp(start, 1, kTile - 1 - size); }
+
 // Moved within the tile and off its outermost pixels, against the edges that it overhung.
 Rect tuckedIn(Rect place) {
-    place.x = std::clamp(place.x, 1, kTile - 1 - place.w);
-    place.y = std::clamp(place.y, 1, kTile - 1 - place.h);
+    place.x = offTheRim(place.x, place.w);
+    place.y = offTheRim(place.y, place.h);
     return place;
 }
 
@@ -152,8 +156,7 @@ Rect pulledIn(Rect place, int corners, int pull) {
     const double length = std::hypot(across, down);
     if (length < 1e-6 || reach < 0.5) return place;
     const auto moved = [&](int start, int size, double share) {
-        return std::clamp(start + static_cast<int>(std::lround(reach * share / length)), 1,
-                          kTile - 1 - size);
+        return offTheRim(start + static_cast<int>(std::lround(reach * share / length)), size);
     };
     place.x = moved(place.x, place.w, across);
     place.y = moved(place.y, place.h, down);
@@ -163,8 +166,8 @@ Rect pulledIn(Rect place, int corners, int pull) {
 // Moved a little, and off the tile's outermost pixels.
 Rect nudged(Rect place, int seed) {
     Chance chance(seed);
-    place.x = std::clamp(place.x + chance.between(-1, 1), 1, kTile - 1 - place.w);
-    place.y = std::clamp(place.y + chance.between(-1, 1), 1, kTile - 1 - place.h);
+    place.x = offTheRim(place.x + chance.between(-1, 1), place.w);
+    place.y = offTheRim(place.y + chance.between(-1, 1), place.h);
     return place;
 }
 
